@@ -39,3 +39,6 @@ function(nightjar_sources result)
   file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARGN})
   set(${result} ${found} PARENT_SCOPE)
 endfunction()
+
+# Clang 19 blames every caller of std::stable_sort for a deprecated call inside libstdc++ 12.
+add_compile_options(-Wno-deprecated-declarations)

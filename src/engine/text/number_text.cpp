@@ -1,0 +1,93 @@
+#include "engine/text/number_text.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+
+namespace nightjar {
+
+namespace {
+
+template <class Number>
+std::optional<Number> Parse(std::string_view text)
+{
+    if (text.starts_with('+') && !text.starts_with("+-")) {
+        text.remove_prefix(1);
+    }
+    Number value{};
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
+}
+
+void AddOne(std::string& digits)
+{
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
+    }
+    digits.insert(0, 1, '1');
+}
+
+}  // namespace
+
+std::optional<int> ParseInt(std::string_view text)
+{
+    return Parse<int>(text);
+}
+
+std::optional<std::int64_t> ParseInt64(std::string_view text)
+{
+    return Parse<std::int64_t>(text);
+}
+
+std::optional<float> ParseFloat(std::string_view text)
+{
+    const std::optional<float> value = Parse<float>(text);
+    return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+std::string ToText(float value)
+{
+    if (value == 0.0f) {
+        return "0";
+    }
+    std::array<char, 64> buffer{};  // the longest float takes 48
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed).ptr;
+    return {buffer.data(), end};
+}
+
+std::string ToText(int value)
+{
+    return std::to_string(value);
+}
+
+std::string ToFixedText(float value, int decimals)
+{
+    if (!std::isfinite(value)) {
+        return ToText(value);
+    }
+    // Rounds the digits rather than the number, since the float nearest to 2.675 lies just below it.
+    const auto places = static_cast<std::size_t>(std::max(decimals, 0));
+    std::string digits = ToText(std::abs(value));
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    digits.erase(point, 1);
+    digits.resize(point + places + 1, '0');
+    const bool roundsUp = digits.back() >= '5';
+    digits.pop_back();
+    if (roundsUp) {
+        AddOne(digits);
+    }
+
+    const bool isNegative = value < 0.0f && digits.find_first_not_of('0') != std::string::npos;
+    if (places > 0) {
+        digits.insert(digits.size() - places, 1, '.');
+    }
+    return isNegative ? '-' + digits : digits;
+}
+
+}  // namespace nightjar
