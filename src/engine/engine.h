@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/content/content.h"
+#include "engine/math/random.h"
+#include "engine/routines/routines.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+#include <filesystem>
+
+namespace nightjar {
+
+struct EngineOptions {
+    /// Searched as one tree; a later folder's file hides an earlier one's.
+    std::vector<std::filesystem::path> contentFolders;
+    std::uint64_t seed = 1;
+};
+
+/// Owns the engine's services and runs the frame. There is one at a time.
+class Engine {
+public:
+    explicit Engine(const EngineOptions& options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    /// Runs one frame that took `realSeconds`.
+    void Frame(float realSeconds);
+
+private:
+    void RunPhysicsSteps();
+
+    // Members are destroyed last to first: objects go before assets, and both before the services they use.
+    Time time;
+    Random random;
+
+    Content content;
+    World world;
+    Scenes scenes;
+    Routines routines;
+};
+
+}  // namespace nightjar
