@@ -1,0 +1,94 @@
+#pragma once
+
+#include "engine/math/rect.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/viewpoint.h"
+
+namespace nightjar {
+
+/// Limits what is drawn to a rectangle, and to shapes that were drawn before as masks.
+///
+/// To mask by a shape inside `level` others: add the shape with `Push` and that level, what it holds with `Test` and
+/// one level more, and the shape again with `Pop` and one level more. Pushing and popping draw no colour, and leave
+/// out the pixels that are less than half opaque.
+struct Masking {
+    enum class Step { Test, Push, Pop };
+
+    std::optional<Rect> scissor{};  ///< in the picture's pixels; see `Viewpoint::ToPixels`
+    Step step = Step::Test;
+    int level = 0;
+
+    bool operator==(const Masking&) const = default;
+};
+
+/// All that one camera, or the overlay, draws in a frame. Renderers add to it; the graphics sort it and join
+/// neighbouring runs of triangles that share material, texture and masking into one draw call.
+///
+/// Meshes, materials and textures are not copied, and must last until the frame has been drawn.
+class DrawList {
+public:
+    enum class Pass { Surface, Outline, Silhouette };
+
+    /// What is known of the renderer whose things are being added.
+    struct Source {
+        int sortingOrder = 0;
+        Vec3 center{};
+        bool scenery = false;  ///< it stands still, and silhouettes show through it
+    };
+
+    struct Item {
+        // What it is sorted by.
+        int stage = 0;
+        int sortingOrder = 0;
+        float rank = 0;
+
+        const Material* material = nullptr;
+        Texture* texture = nullptr;
+        Pass pass = Pass::Surface;
+        Masking masking{};
+        const Mesh* mesh = nullptr;  ///< null for loose triangles, which are in `Loose`
+        SubMesh range{};
+        Mat4 matrix{1.0f};
+    };
+
+    const Viewpoint& GetViewpoint() const { return viewpoint; }
+
+    /// Adds triangles in world space, which are copied. `texture` stands in for the material's own.
+    void AddTriangles(std::span<const Vertex> vertices, std::span<const VertexIndex> indices, const Material& material,
+                      Texture* texture = nullptr);
+    /// The same for quads: four vertices each, clockwise.
+    void AddQuads(std::span<const Vertex> vertices, const Material& material, Texture* texture = nullptr);
+    void AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const Material& material);
+
+    /// Holds for what this renderer adds from now on.
+    void SetMasking(const Masking& newMasking) { masking = newMasking; }
+    /// What this renderer adds from now on is drawn in just that order, in `queue`, whatever its materials say.
+    /// A canvas does this, and calls `Renderer::Submit` of the models that stand between its rectangles.
+    void KeepOrder(RenderQueue queue = RenderQueue::Transparent) { orderedIn = queue; }
+
+    // For the graphics.
+
+    /// Empties it but keeps its memory.
+    void Begin(const Viewpoint& newViewpoint);
+    void BeginSource(const Source& newSource);
+    /// Puts the items in drawing order and joins those that can be drawn together.
+    void Finish();
+    std::span<const Item> Items() const { return items; }
+    const MeshData& Loose() const { return loose; }
+
+private:
+    Item& AddItem(const Material& material, Pass pass);
+    void AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex);
+    void JoinLooseItems();
+
+    Viewpoint viewpoint;
+    Source source;
+    Masking masking;
+    std::optional<RenderQueue> orderedIn;
+    std::vector<Item> items;
+    MeshData loose;
+    std::vector<VertexIndex> sortedIndices;
+};
+
+}  // namespace nightjar

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/content/asset.h"
+#include "engine/render/mesh_data.h"
+
+#include <optional>
+
+namespace nightjar {
+
+/// Triangles that renderers can share. It reaches the graphics card when it is first drawn and again after each
+/// change, which is cheap enough for every frame; the card's copy goes when the mesh does.
+///
+/// A component that makes a mesh at run time may simply hold one as a field.
+class Mesh : public Asset {
+public:
+    Mesh() = default;
+    explicit Mesh(MeshData data);
+
+    const MeshData& Data() const;
+    /// For changes that are made at once: do not keep the reference.
+    MeshData& Edit();
+    void SetData(MeshData newData);
+
+    const Bounds& GetBounds() const;
+    /// Changes with every edit.
+    std::uint32_t Version() const { return version; }
+
+protected:
+    /// Makes the triangles when they are first needed, for a mesh that content describes in some other way.
+    virtual MeshData Build() const { return {}; }
+
+private:
+    mutable std::optional<MeshData> data;
+    mutable std::optional<Bounds> bounds;
+    std::uint32_t version = 1;
+};
+
+}  // namespace nightjar
