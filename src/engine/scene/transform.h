@@ -3,6 +3,8 @@
 #include "engine/math/rotation.h"
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
+#include "engine/tween/shake.h"
+#include "engine/tween/tween.h"
 
 #include <span>
 
@@ -63,6 +65,33 @@ public:
     Vec3 PointToLocal(Vec3 world) const;
     Vec3 DirectionToWorld(Vec3 local) const { return Rotation() * local; }
     Vec3 DirectionToLocal(Vec3 world) const { return Inverse(Rotation()) * world; }
+
+    // Tweens whose target is this transform. Those of one axis leave the other two alone.
+    Tween TweenPosition(Vec3 to, float seconds);
+    Tween TweenX(float to, float seconds);
+    Tween TweenY(float to, float seconds);
+    Tween TweenZ(float to, float seconds);
+    Tween TweenLocalPosition(Vec3 to, float seconds);
+    Tween TweenLocalX(float to, float seconds);
+    Tween TweenLocalY(float to, float seconds);
+    Tween TweenLocalZ(float to, float seconds);
+    Tween TweenScale(Vec3 to, float seconds);
+    Tween TweenScale(float to, float seconds) { return TweenScale(Vec3(to), seconds); }
+    Tween TweenScaleY(float to, float seconds);
+    /// The shortest way.
+    Tween TweenRotation(Quat to, float seconds);
+    Tween TweenLocalRotation(Quat to, float seconds);
+    /// From its angles as they read, in 0..360, to these as they stand: from 0, 540 is a turn and a half.
+    Tween TweenFullEuler(Vec3 degrees, float seconds);
+    Tween TweenFullLocalEuler(Vec3 degrees, float seconds);
+    /// By the full angles, about its own axes.
+    Tween TweenRotateBy(Vec3 degrees, float seconds);
+    /// Along a spline from the first of these world points to the last.
+    Tween TweenPath(std::vector<Vec3> points, float seconds);
+    Tween PunchPosition(const Punch& punch, float seconds);
+    Tween ShakePosition(const Shake& shake, float seconds);
+    /// The strength is in degrees.
+    Tween ShakeRotation(const Shake& shake, float seconds);
 
     Ref<Transform> Parent() const { return parent; }
     /// None makes it a root of its scene.

@@ -90,4 +90,16 @@ std::string ToFixedText(float value, int decimals)
     return isNegative ? '-' + digits : digits;
 }
 
+std::string ToRoundedText(float value, int mostDecimals)
+{
+    std::string text = ToFixedText(value, mostDecimals);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+    }
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
+}
+
 }  // namespace nightjar

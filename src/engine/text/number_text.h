@@ -22,4 +22,7 @@ std::string ToText(int value);
 /// Exactly so many decimals. Halves, as `ToText` shows them, go away from zero: 2.675 gives "2.68". Never "-0".
 std::string ToFixedText(float value, int decimals);
 
+/// Like `ToFixedText`, but without zeros at the end of the decimals: 30 gives "30", and 0.5 "0.5".
+std::string ToRoundedText(float value, int mostDecimals);
+
 }  // namespace nightjar
