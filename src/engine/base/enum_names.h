@@ -32,8 +32,8 @@ constexpr std::string_view SpellEnumerator()
 template <class Enum, int... Offsets>
 constexpr auto SpellEnumerators(std::integer_sequence<int, Offsets...>)
 {
-    constexpr std::array all{Enumerator{Offsets + kLowestEnumerator,
-                                        SpellEnumerator<static_cast<Enum>(Offsets + kLowestEnumerator)>()}...};
+    constexpr std::array all{
+        Enumerator{Offsets + kLowestEnumerator, SpellEnumerator<static_cast<Enum>(Offsets + kLowestEnumerator)>()}...};
     std::array<Enumerator, (!all[Offsets].name.empty() + ...)> named;
     auto next = named.begin();
     for (const Enumerator& enumerator : all) {

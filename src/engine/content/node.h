@@ -35,11 +35,20 @@ struct Node {
     Node& Set(std::string_view name, Node value);
     void Erase(std::string_view name);
 
-    /// Lays `over` on top of this. Maps are merged entry by entry, unless `over` names a `class`; all else is replaced.
+    /// Lays `over` on top of this. Maps are merged entry by entry, unless `over` has a `class` or `extends`
+    /// of its own; all else is replaced.
     void Merge(const Node& over);
+    /// Merges two maps entry by entry, whatever they hold.
+    void MergeEntries(const Node& over);
 
     /// The value in one line, as a message would quote it.
     std::string Spelling() const;
+
+    /// Whether both say the same, wherever they were written.
+    bool operator==(const Node& other) const
+    {
+        return kind == other.kind && key == other.key && text == other.text && items == other.items;
+    }
 
     Kind kind = Kind::None;
     bool quoted = false;

@@ -31,10 +31,12 @@ public:
 
     /// Reads a map into the fields of `instance`. Fields that it leaves out keep their values.
     void ReadFields(const Node& node, const Class& type, void* instance);
+    void ReadFields(const Node& node, Described& instance);
     /// Applies the class's authoring rules.
     void Check(SourceLine where, const Class& type, void* instance);
-    void ReadFields(const Node& node, Described& instance);
 
+    /// The class of this name, if instances of it can be made; otherwise null, and an error.
+    const Class* ReadClass(const Node& name);
     /// Reads `Name` or `{class: Name, ...}`. Null for none and after an error.
     std::unique_ptr<Described> ReadPolymorphic(const Node& node, const Wanted& wanted);
     /// Follows a path or a content identifier, or makes the asset written in place. Null for none and after an error.

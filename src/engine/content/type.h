@@ -24,7 +24,7 @@ public:
     }
 
     template <class V, class Holder>
-    nightjar::Field& Field(std::string_view name, V Holder::*member)
+    nightjar::Field& Field(std::string_view name, V Holder::* member)
     {
         const auto locate = [member](void* instance) -> void* { return &(static_cast<T*>(instance)->*member); };
         return described.fields.emplace_back(nightjar::Field{name, locate, &kOperationsOn<V>});

@@ -28,7 +28,7 @@ std::filesystem::path FindContentFolder()
     const std::filesystem::path start = AdoptFolder(SDL_GetBasePath());
     for (std::filesystem::path folder = start; folder.has_relative_path(); folder = folder.parent_path()) {
         std::error_code unreadable;
-        if (std::filesystem::exists(folder / "content" / "settings.yaml", unreadable)) {
+        if (std::filesystem::exists(folder / "content" / "layers.yaml", unreadable)) {
             return folder / "content";
         }
     }

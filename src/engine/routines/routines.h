@@ -21,6 +21,7 @@ public:
     void DropEnded();
 
 private:
+    static void Resume(RunningRoutine& routine);
     void ResumeDue(bool atEndOfFrame);
 
     std::vector<std::shared_ptr<RunningRoutine>> running;

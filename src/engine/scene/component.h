@@ -88,6 +88,7 @@ protected:
     virtual void OnLayerChanged() {}
 
 private:
+    friend class Library;
     friend class Object;
     friend class World;
     using Step = void (Component::*)();
@@ -97,12 +98,15 @@ private:
         bool running = false;
         bool startQueued = false;
         bool started = false;
-        bool doomed = false;  // will be destroyed at the frame's end
+        bool condemned = false;  // will be destroyed at the frame's end
+        bool doomed = false;     // condemned itself, or through an object
+        bool dying = false;
     };
 
     Object* attachedTo = nullptr;
     const Class* described = nullptr;
-    std::uint64_t birth = 0;  // its place in content order
+    std::string_view contentKey;  // its class and label, as content wrote them
+    std::uint64_t birth = 0;      // its place in content order
     Life life;
     bool switchedOn = true;
 };

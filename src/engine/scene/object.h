@@ -18,6 +18,7 @@ public:
     static Ref<Object> Create(std::string name, Ref<Transform> parent = {});
 
     Object() = default;
+    ~Object() override;
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
@@ -76,6 +77,7 @@ public:
     int Deactivations() const { return deactivations; }
 
 private:
+    friend class Transform;
     friend class World;
 
     std::string name;
@@ -88,6 +90,8 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool isStatic = false;
+    bool condemned = false;
+    bool dying = false;
 };
 
 inline Transform& Component::GetTransform() const

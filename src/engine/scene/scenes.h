@@ -81,6 +81,7 @@ private:
     void UnloadAsked();
     void UnloadAll();
     Scene& Build(std::unique_ptr<Scene> scene);
+    static void Wake(const Scene& scene);
 
     std::vector<std::unique_ptr<Scene>> loaded;  // the active one first
     std::unique_ptr<Scene> nextSingle;

@@ -126,6 +126,8 @@ protected:
     void OnBuilt() override;
 
 private:
+    friend class Library;
+    friend class Object;
     friend class World;
 
     struct Pose {
@@ -143,6 +145,8 @@ private:
         return pose;
     }
 
+    /// Lets content bind `Transform.SetActive`.
+    void SetObjectActive(bool on);
     void Refresh() const;
     void MarkStale();
 

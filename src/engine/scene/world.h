@@ -21,6 +21,8 @@ public:
     /// Changes whenever any object is added, removed, moved in the hierarchy, or switched on or off.
     static std::uint64_t HierarchyVersion() { return Instance().hierarchyVersion; }
 
+    World();
+
     Scene& Templates() { return templates; }
     Scene& Survivors() { return survivors; }
 
@@ -34,14 +36,14 @@ public:
     void Activate(std::span<Transform* const> roots);
     void Activate(Object& root);
 
-    Object& Copy(const Object& original, const Placement& placement, Remap& remap);
+    Object& Copy(Object& original, const Placement& placement, Remap& remap);
     Component& AddComponent(Object& object, const Class& type);
     /// Wakes, enables or disables one component, as its switches ask.
     void Reconcile(Component& component);
 
     /// Makes `transform` the last child of `parent`, or the last root of `scene`, keeping its local pose.
     void Relink(Transform& transform, Transform* parent, Scene& scene);
-    List<Transform*>& SiblingsOf(const Transform& transform);
+    static List<Transform*>& SiblingsOf(const Transform& transform);
     void NoteHierarchyChange() { ++hierarchyVersion; }
 
     void DestroyLater(Ref<Tracked> target, float delay);
@@ -72,16 +74,19 @@ private:
         double due;
     };
 
-    static void CollectComponents(Object& root, std::vector<Component*>& into);
-    static void SetScene(Object& root, Scene& scene);
-    void SpreadActivity(Object& object, std::vector<Component*>& affected);
-    Object& CopyStructure(const Object& original, Transform* parent, Scene& scene, Remap& remap,
-                          std::vector<std::pair<const Component*, Component*>>& pairs);
-    void Start(Component& component);
+    /// Both in content order, `root` included.
+    static std::vector<Object*> ObjectsUnder(Object& root);
+    static std::vector<Component*> ComponentsUnder(Object& root);
+
+    static void SpreadActivity(Object& object, std::vector<Component*>& affected);
+    void Reconcile(const std::vector<Component*>& components);
+    void Start(Component& component, bool ready);
     void Run(StepList& list, Component::Step step, std::string_view name);
-    void Doom(Tracked& target);
+
+    static void SpreadDoom(Object& root);
     void DestroyTogether(const std::vector<Tracked*>& targets);
-    void Bury(Object& object);
+    void DestroyLatecomers(const std::vector<Object*>& dyingObjects);
+    static void Bury(Object& object);
 
     Scene templates{"templates"};
     Scene survivors{"survivors"};

@@ -1,0 +1,41 @@
+#include "engine/engine.h"
+
+namespace nightjar {
+
+Engine::Engine(const EngineOptions& options) : random(options.seed), content(options.contentFolders)
+{
+    Scenes::EventUnloaded().AddUnowned([this] { routines.DropEnded(); });
+}
+
+Engine::~Engine()
+{
+    scenes.Shutdown();
+}
+
+void Engine::Frame(float realSeconds)
+{
+    time.BeginFrame(realSeconds);
+
+    scenes.Update();
+    world.RunStarts();
+
+    RunPhysicsSteps();
+
+    world.RunFrameSteps();
+    routines.Update();
+
+    world.RunAfterFrameSteps();
+
+    world.RunDestruction();
+
+    routines.EndFrame();
+}
+
+void Engine::RunPhysicsSteps()
+{
+    while (time.NextPhysicsStep()) {
+        world.RunPhysicsSteps();
+    }
+}
+
+}  // namespace nightjar
