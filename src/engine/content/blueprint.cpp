@@ -32,6 +32,9 @@ Descent Descend(Blueprint& from, std::span<const std::string> steps, bool mustEx
     if (steps.size() == 1) {
         return {!mustExist || ChildNamed(from, steps.front()) != from.children.end() ? &from : nullptr};
     }
+    if (steps.front() == ".") {
+        return Descend(from, steps.subspan(1), mustExist);
+    }
     const bool anyDepth = steps.front() == "**";
     if (anyDepth) {
         if (const Descent here = Descend(from, steps.subspan(1), true); here.parent) {
