@@ -5,6 +5,7 @@ namespace nightjar {
 Engine::Engine(const EngineOptions& options) : random(options.seed), content(options.contentFolders)
 {
     Scenes::EventUnloaded().AddUnowned([this] { routines.DropEnded(); });
+    Scenes::EventUnloaded().AddUnowned([this] { tweens.LeaveLevel(); });
 }
 
 Engine::~Engine()
@@ -23,6 +24,7 @@ void Engine::Frame(float realSeconds)
 
     world.RunFrameSteps();
     routines.Update();
+    tweens.Update(Time::Delta(), Time::RealDelta());
 
     world.RunAfterFrameSteps();
 

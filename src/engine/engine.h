@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tweens.h"
 
 #include <filesystem>
 
@@ -39,6 +40,7 @@ private:
     World world;
     Scenes scenes;
     Routines routines;
+    Tweens tweens;
 };
 
 }  // namespace nightjar

@@ -1,5 +1,6 @@
 #include "engine/tween/tweens.h"
 
+#include "engine/content/asset.h"
 #include "engine/tween/playback.h"
 
 #include <algorithm>
@@ -55,6 +56,11 @@ void Tweens::Update(float delta, float unscaledDelta)
 void Tweens::LeaveLevel()
 {
     std::erase_if(playing, [](const auto& playback) { return !playback->Target(); });
+    for (const auto& playback : playing) {
+        if (dynamic_cast<const Asset*>(playback->Target())) {
+            playback->ForgetCallbacks();
+        }
+    }
 }
 
 std::vector<std::shared_ptr<Playback>> Tweens::PlaybacksOf(const Tracked* target)

@@ -23,7 +23,8 @@ public:
     /// The frame's tween step. What a callback starts here first moves in the next one.
     void Update(float delta, float unscaledDelta);
 
-    /// Drops what has no living target, before the level's memory is freed.
+    /// Drops what has no living target, before the level's memory is freed. A tween on an asset plays on, so
+    /// that a shared material is not left half faded, but loses its callbacks, which belong to the level.
     void LeaveLevel();
 
 private:
