@@ -31,4 +31,13 @@ Bounds Bounds::Transformed(const Mat4& matrix) const
     return FromCenter(TransformPoint(matrix, Center()), reach * Size());
 }
 
+void Include(std::optional<Bounds>& bounds, const Bounds& more)
+{
+    if (bounds) {
+        bounds->Include(more);
+    } else {
+        bounds = more;
+    }
+}
+
 }  // namespace nightjar

@@ -2,6 +2,8 @@
 
 #include "engine/math/vector.h"
 
+#include <optional>
+
 namespace nightjar {
 
 /// A box whose sides run along the axes. Its surface counts as inside.
@@ -28,5 +30,8 @@ struct Bounds {
 
     bool operator==(const Bounds&) const = default;
 };
+
+/// Grows `bounds` to hold `more`, or starts it as that.
+void Include(std::optional<Bounds>& bounds, const Bounds& more);
 
 }  // namespace nightjar

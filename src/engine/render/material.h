@@ -2,6 +2,7 @@
 
 #include "engine/render/shader.h"
 #include "engine/render/texture.h"
+#include "engine/tween/tween.h"
 
 namespace nightjar {
 
@@ -48,10 +49,17 @@ public:
     void SetVector(std::string_view property, Vec4 value);
     void SetTexture(std::string_view property, Ref<Texture> texture);
 
+    Tween TweenColor(Color to, float seconds) { return TweenColor(std::string(kColor), to, seconds); }
+    Tween TweenColor(std::string property, Color to, float seconds);
+    Tween TweenAlpha(float to, float seconds);
+    Tween TweenFloat(std::string property, float to, float seconds);
+
     /// A keyword is defined as a macro in the shader, which is compiled once for each set of them.
     bool HasKeyword(std::string_view keyword) const;
     void SetKeyword(std::string_view keyword, bool on);
     const List<std::string>& Keywords() const { return keywords; }
+
+    bool ThrowsShadows() const { return blend == Blend::Opaque && queue == RenderQueue::Opaque; }
 
     /// Takes everything from `other`, its shader too.
     void CopyFrom(const Material& other);

@@ -22,6 +22,11 @@ public:
     void SetData(MeshData newData);
 
     const Bounds& GetBounds() const;
+    /// For each vertex, the way in which an outline grows from it. Vertices in one place agree, so that the outline
+    /// does not tear at a sharp edge.
+    std::span<const Vec3> Hull() const;
+    /// Lets whoever has just edited the mesh say so, where that is cheaper than working it out.
+    std::vector<Vec3>& EditHull() { return hull; }
     /// Changes with every edit.
     std::uint32_t Version() const { return version; }
 
@@ -32,6 +37,7 @@ protected:
 private:
     mutable std::optional<MeshData> data;
     mutable std::optional<Bounds> bounds;
+    mutable std::vector<Vec3> hull;
     std::uint32_t version = 1;
 };
 

@@ -18,6 +18,8 @@ struct RenderSettings {
     float fogStart = 30;  // metres in front of the camera
     float fogEnd = 70;
     float fogDensity = 1;  // how much it hides from `fogEnd` on
+
+    float vignette = 0.55f;  // how far the picture's corners sink into the shade
 };
 
 /// Gives its scene's render settings when it wakes.

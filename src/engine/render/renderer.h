@@ -13,7 +13,7 @@ class Renderer : public Component {
 public:
     /// One for each sub-mesh. Any more draw the whole mesh again.
     const List<Ref<Material>>& Materials() const { return materials; }
-    void SetMaterials(List<Ref<Material>> newMaterials);
+    void SetMaterials(List<Ref<Material>> newMaterials) { materials = std::move(newMaterials); }
     /// Shared with whoever else has it. None if there is no such slot.
     Ref<Material> GetMaterial(int slot = 0) const;
     void SetMaterial(Ref<Material> material, int slot = 0);
@@ -21,10 +21,10 @@ public:
     Ref<Material> OwnMaterial(int slot = 0);
     /// Draws the whole mesh once more, on top.
     void AddExtraMaterial(Ref<Material> material);
-    void RemoveExtraMaterial(Ref<Material> material);
+    void RemoveExtraMaterial(Ref<Material> material) { materials.Remove(material); }
 
     bool CastsShadows() const { return castsShadows; }
-    void SetCastsShadows(bool casts);
+    void SetCastsShadows(bool casts) { castsShadows = casts; }
     int SortingOrder() const { return sortingOrder; }
     void SetSortingOrder(int order) { sortingOrder = order; }
 
@@ -38,8 +38,8 @@ public:
     virtual void Submit(DrawList& list) = 0;
     /// Adds what throws its shadow.
     virtual void SubmitShadow(DrawList&) {}
-    /// Whether a static batch draws it instead.
-    virtual bool IsBatched() const { return false; }
+    /// The material in a slot, or else the default one.
+    Material& MaterialToDraw(int slot = 0) const;
 
     static void Describe(Type<Renderer>& type);
 
@@ -48,13 +48,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    /// Its materials or its shadow have changed.
-    virtual void OnLookChanged() {}
     /// What a renderer of this kind is drawn with when it is given nothing.
     virtual std::string_view DefaultMaterial() const { return "materials/toon"; }
 
-    /// The material in a slot, or else the default one.
-    Material& MaterialToDraw(int slot = 0) const;
     void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix) const;
     /// Only the opaque parts.
     void SubmitMeshShadow(DrawList& list, const Mesh& mesh, const Mat4& matrix) const;

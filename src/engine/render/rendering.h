@@ -12,17 +12,18 @@ class Light;
 class Renderer;
 
 /// Knows what there is to draw, with or without graphics to draw it.
-class Rendering : public Service<Rendering>, public Tracked {
+class Rendering : public Service<Rendering> {
 public:
-    Rendering();
-    ~Rendering() override;
-
     /// Raised in each frame that is drawn, after the cameras. What is added is drawn over their picture in just that
     /// order and without depth; x and y are screen pixels from the bottom left corner.
     static Event<DrawList&>& EventOverlay() { return Instance().eventOverlay; }
 
     /// What shadows are thrown with.
     static const Material& ShadowMaterial();
+
+    /// The frame's drawing step, if there are graphics.
+    void Draw();
+    void LeaveLevel() { settings = {}; }
 
     // The running components, in the order in which they were enabled.
     List<Renderer*> renderers;

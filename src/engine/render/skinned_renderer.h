@@ -8,7 +8,7 @@ namespace nightjar {
 /// where the renderer's own object stands.
 ///
 /// The mesh is posed on the processor, once in a frame, since a character is drawn up to four times in one: for its
-/// shadow, silhouette, body and outline.
+/// shadow, silhouette, body and outline. While it casts shadows it also has a soft blob at its feet.
 class SkinnedRenderer : public Renderer {
 public:
     Ref<Mesh> GetMesh() const { return mesh; }
@@ -43,6 +43,7 @@ private:
     };
 
     void Bind() const;
+    void SubmitBlobShadow(DrawList& list);
     /// From the mesh's space to the world, for the vertices of one bone.
     Mat4 BoneMatrix(int bone) const;
 
@@ -55,6 +56,7 @@ private:
     mutable std::vector<Binding> bindings;
     mutable std::vector<Mat4> posedWith;
     std::unique_ptr<Mesh> posed;
+    Ref<Material> blobMaterial;
 };
 
 }  // namespace nightjar

@@ -12,6 +12,8 @@ public:
     void SetSprite(Ref<Sprite> newSprite) { sprite = newSprite; }
     Color GetColor() const { return color; }
     void SetColor(Color newColor) { color = newColor; }
+    Tween TweenColor(Color to, float seconds);
+    Tween TweenAlpha(float to, float seconds);
     /// In metres before scaling. A size of its own stretches the sprite between its borders.
     Vec2 Size() const;
     void SetSize(Vec2 newSize) { size = newSize; }

@@ -19,6 +19,8 @@ struct TextureSettings {
     PixelFormat format = PixelFormat::Rgba;
     bool repeats = false;
     bool mipmaps = false;  ///< for a picture that is also shown at under half its size
+
+    bool operator==(const TextureSettings&) const = default;
 };
 
 /// A picture for shaders to read, at first clear all over. Row 0 and uv (0, 0) are at the bottom left. The rows that

@@ -1,0 +1,170 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace nightjar {
+namespace {
+
+/// A mesh of up to this many vertices is cheaper to copy among its neighbours than to draw by itself.
+constexpr std::size_t kSmallMesh = 400;
+
+/// Silhouettes come after the scenery and before all that moves, so they show through walls but never through
+/// their own body or what it carries.
+enum class Stage { Background, Scenery, Ground, Silhouettes, Bodies, Decals, Transparent, Top };
+
+Stage StageOf(RenderQueue queue, bool scenery)
+{
+    switch (queue) {
+    case RenderQueue::Background:
+        return Stage::Background;
+    case RenderQueue::Opaque:
+        return scenery ? Stage::Scenery : Stage::Bodies;
+    case RenderQueue::Ground:
+        return Stage::Ground;
+    case RenderQueue::Decal:
+        return Stage::Decals;
+    case RenderQueue::Transparent:
+        return Stage::Transparent;
+    case RenderQueue::Top:
+        break;
+    }
+    return Stage::Top;
+}
+
+bool CanJoin(const DrawList::Item& a, const DrawList::Item& b)
+{
+    return !a.mesh && !b.mesh && a.material == b.material && a.texture == b.texture && a.masking == b.masking;
+}
+
+}  // namespace
+
+void DrawList::Begin(const Viewpoint& newViewpoint)
+{
+    viewpoint = newViewpoint;
+    items.clear();
+    loose.Clear();
+    BeginSource({});
+}
+
+void DrawList::BeginSource(const Source& newSource)
+{
+    source = newSource;
+    masking = {};
+    orderedIn.reset();
+}
+
+void DrawList::AddTriangles(std::span<const Vertex> vertices, std::span<const VertexIndex> indices,
+                            const Material& material, Texture* texture)
+{
+    if (!indices.empty() && std::ranges::max(indices) >= vertices.size()) {
+        ThrowBadIndex(std::ranges::max(indices), vertices.size());
+    }
+    const std::size_t firstIndex = loose.indices.size();
+    const auto shift = static_cast<VertexIndex>(loose.vertices.size());
+    loose.vertices.insert(loose.vertices.end(), vertices.begin(), vertices.end());
+    for (const VertexIndex index : indices) {
+        loose.indices.push_back(index + shift);
+    }
+    AddLooseItem(material, texture, firstIndex);
+}
+
+void DrawList::AddQuads(std::span<const Vertex> vertices, const Material& material, Texture* texture)
+{
+    const std::size_t firstIndex = loose.indices.size();
+    auto corner = static_cast<VertexIndex>(loose.vertices.size());
+    loose.vertices.insert(loose.vertices.end(), vertices.begin(), vertices.end());
+    for (; corner + 3 < loose.vertices.size(); corner += 4) {
+        loose.AddQuad(corner, corner + 1, corner + 2, corner + 3);
+    }
+    AddLooseItem(material, texture, firstIndex);
+}
+
+void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const Material& material)
+{
+    const MeshData& data = mesh.Data();
+    const Shader* shader = material.GetShader().Get();
+    if (!shader || data.IndicesOf(subMesh).empty()) {
+        return;
+    }
+    const bool outlined = shader->Outline() && material.GetFloat("_OutlineWidth") > 0;
+    const bool seenThroughWalls = shader->Silhouette() && !orderedIn;
+    if (!outlined && !seenThroughWalls && data.vertices.size() <= kSmallMesh && !source.scenery) {
+        const std::size_t firstIndex = loose.indices.size();
+        loose.AppendPart(data, subMesh, matrix);
+        AddLooseItem(material, nullptr, firstIndex);
+        return;
+    }
+
+    const auto add = [&](Pass pass) {
+        Item& item = AddItem(material, pass);
+        item.mesh = &mesh;
+        item.range = data.Part(subMesh);
+        item.matrix = matrix;
+    };
+    add(Pass::Surface);
+    if (outlined) {
+        add(Pass::Outline);
+    }
+    if (seenThroughWalls) {
+        add(Pass::Silhouette);
+    }
+}
+
+DrawList::Item& DrawList::AddItem(const Material& material, Pass pass)
+{
+    const RenderQueue queue = orderedIn.value_or(material.queue);
+    const Stage stage = pass == Pass::Silhouette ? Stage::Silhouettes : StageOf(queue, source.scenery);
+    const float depth = Dot(source.center - viewpoint.position, viewpoint.Forward());
+    float rank = -depth;
+    if (!orderedIn && stage == Stage::Scenery) {
+        rank = depth;
+    } else if (!orderedIn && stage < Stage::Transparent) {
+        // Distance makes no visible difference here, so like is kept with like.
+        rank = static_cast<float>(material.GetIdentity().slot);
+    }
+    return items.emplace_back(Item{.stage = static_cast<int>(stage),
+                                   .sortingOrder = source.sortingOrder,
+                                   .rank = std::isnan(rank) ? 0 : rank,
+                                   .material = &material,
+                                   .pass = pass,
+                                   .masking = masking});
+}
+
+void DrawList::AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex)
+{
+    if (loose.indices.size() > firstIndex && material.GetShader()) {
+        Item& item = AddItem(material, Pass::Surface);
+        item.texture = texture;
+        item.range = {static_cast<int>(firstIndex), static_cast<int>(loose.indices.size() - firstIndex)};
+    }
+}
+
+void DrawList::Finish()
+{
+    std::ranges::stable_sort(items, {},
+                             [](const Item& item) { return std::tie(item.stage, item.sortingOrder, item.rank); });
+    JoinLooseItems();
+}
+
+void DrawList::JoinLooseItems()
+{
+    sortedIndices.clear();
+    std::size_t kept = 0;
+    for (Item& item : items) {
+        if (!item.mesh) {
+            const auto first = loose.indices.begin() + item.range.firstIndex;
+            item.range.firstIndex = static_cast<int>(sortedIndices.size());
+            sortedIndices.insert(sortedIndices.end(), first, first + item.range.indexCount);
+        }
+        if (kept > 0 && CanJoin(items[kept - 1], item)) {
+            items[kept - 1].range.indexCount += item.range.indexCount;
+        } else {
+            items[kept++] = item;
+        }
+    }
+    items.resize(kept);
+    loose.indices.swap(sortedIndices);
+}
+
+}  // namespace nightjar

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+
+#include <map>
+#include <tuple>
+
+namespace nightjar {
+
+/// Merges the meshes of static objects, by material and by patch of ground, so that a level takes a few draw calls
+/// and what is out of sight can still be left out.
+///
+/// Nobody needs to tell it of a change: it compares each batch with its members, and builds it again if they differ.
+class StaticBatches {
+public:
+    /// What a batch was built from.
+    struct Member {
+        Ref<MeshRenderer> renderer;
+        Identity mesh;
+        std::uint32_t meshVersion = 0;
+        std::uint32_t poseVersion = 0;
+        int part = 0;
+
+        bool operator==(const Member&) const = default;
+    };
+
+    struct Batch {
+        Mesh mesh;
+        Ref<Material> material;
+        int layer = 0;
+        bool castsShadows = false;
+        std::vector<Member> members;
+        std::vector<Member> candidates;
+    };
+
+    /// Takes over those of `renderers` that it can, and leaves the others in `rest`.
+    void Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest);
+
+    auto All() const { return std::views::values(batches); }
+    /// Changes whenever a batch that casts shadows does.
+    int CasterVersion() const { return casterVersion; }
+
+private:
+    /// Material, layer, shadows, row and column.
+    using Key = std::tuple<Identity, int, bool, int, int>;
+
+    bool Enlist(Renderer& renderer);
+    static void Build(Batch& batch);
+
+    std::map<Key, Batch> batches;
+    int casterVersion = 0;
+};
+
+}  // namespace nightjar

@@ -1,0 +1,76 @@
+#include "engine/render/visible_set.h"
+
+#include "engine/render/rendering.h"
+
+namespace nightjar {
+
+void VisibleSet::Update()
+{
+    batches.Update(Rendering::Instance().renderers, unbatched);
+}
+
+void VisibleSet::AddVisible(DrawList& list, LayerMask layers) const
+{
+    const Frustum& frustum = list.GetViewpoint().frustum;
+    for (const StaticBatches::Batch& batch : batches.All()) {
+        if (layers.Contains(batch.layer) && frustum.Touches(batch.mesh.GetBounds())) {
+            list.BeginSource({.center = batch.mesh.GetBounds().Center(), .scenery = true});
+            list.AddMesh(batch.mesh, 0, Mat4(1.0f), *batch.material);
+        }
+    }
+    for (Renderer* renderer : unbatched) {
+        if (!layers.Contains(renderer->GetObject().Layer())) {
+            continue;
+        }
+        Guarded(renderer, "drawing", [&] {
+            if (const Bounds bounds = renderer->WorldBounds(); frustum.Touches(bounds)) {
+                list.BeginSource({renderer->SortingOrder(), bounds.Center(), renderer->GetObject().IsStatic()});
+                renderer->Submit(list);
+            }
+        });
+    }
+}
+
+void VisibleSet::AddCasters(DrawList& list, LayerMask layers, Casters which) const
+{
+    const Frustum& frustum = list.GetViewpoint().frustum;
+    list.BeginSource({.scenery = true});
+    for (const StaticBatches::Batch& batch : batches.All()) {
+        if (batch.castsShadows && layers.Contains(batch.layer) && frustum.Touches(batch.mesh.GetBounds())) {
+            list.AddMesh(batch.mesh, 0, Mat4(1.0f), Rendering::ShadowMaterial());
+        }
+    }
+    if (which == Casters::Scenery) {
+        return;
+    }
+    list.BeginSource({});
+    for (Renderer* renderer : unbatched) {
+        if (renderer->CastsShadows() && layers.Contains(renderer->GetObject().Layer())) {
+            Guarded(renderer, "drawing", [&] {
+                if (frustum.Touches(renderer->WorldBounds())) {
+                    renderer->SubmitShadow(list);
+                }
+            });
+        }
+    }
+}
+
+std::vector<const Mesh*> VisibleSet::Scenery() const
+{
+    std::vector<const Mesh*> meshes;
+    for (const StaticBatches::Batch& batch : batches.All()) {
+        if (batch.castsShadows) {
+            meshes.push_back(&batch.mesh);
+        }
+    }
+    return meshes;
+}
+
+bool VisibleSet::HasScenery(LayerMask layers) const
+{
+    return std::ranges::any_of(batches.All(), [layers](const StaticBatches::Batch& batch) {
+        return batch.castsShadows && layers.Contains(batch.layer);
+    });
+}
+
+}  // namespace nightjar
