@@ -35,10 +35,13 @@ protected:
     virtual MeshData Build() const { return {}; }
 
 private:
+    friend class MeshRenderer;
+
     mutable std::optional<MeshData> data;
     mutable std::optional<Bounds> bounds;
     mutable std::vector<Vec3> hull;
     std::uint32_t version = 1;
+    bool belongsToRenderer = false;
 };
 
 }  // namespace nightjar

@@ -15,6 +15,7 @@ void MeshRenderer::SetMeshData(MeshData data)
 {
     if (!ownMesh) {
         ownMesh = std::make_unique<Mesh>();
+        ownMesh->belongsToRenderer = true;
     }
     ownMesh->SetData(std::move(data));
     SetMesh(*ownMesh);
@@ -44,6 +45,15 @@ void MeshRenderer::SubmitShadow(DrawList& list)
 {
     if (mesh) {
         SubmitMeshShadow(list, *mesh, GetTransform().Matrix());
+    }
+}
+
+void MeshRenderer::OnBuilt()
+{
+    Renderer::OnBuilt();
+    // The copy of a live renderer must not depend on a mesh that goes with the original.
+    if (mesh && mesh->belongsToRenderer) {
+        OwnMesh();
     }
 }
 

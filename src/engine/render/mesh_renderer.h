@@ -21,6 +21,7 @@ public:
     static void Describe(Type<MeshRenderer>& type);
 
 protected:
+    void OnBuilt() override;
     void OnDestroy() override;
 
 private:
