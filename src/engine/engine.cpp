@@ -6,6 +6,7 @@ Engine::Engine(const EngineOptions& options) : random(options.seed), content(opt
 {
     Scenes::EventUnloaded().AddUnowned([this] { routines.DropEnded(); });
     Scenes::EventUnloaded().AddUnowned([this] { tweens.LeaveLevel(); });
+    Scenes::EventUnloaded().AddUnowned([this] { rendering.LeaveLevel(); });
 }
 
 Engine::~Engine()
@@ -16,6 +17,7 @@ Engine::~Engine()
 void Engine::Frame(float realSeconds)
 {
     time.BeginFrame(realSeconds);
+    debugLines.Expire();
 
     scenes.Update();
     world.RunStarts();
@@ -30,6 +32,7 @@ void Engine::Frame(float realSeconds)
 
     world.RunDestruction();
 
+    rendering.Draw();
     routines.EndFrame();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/content.h"
 #include "engine/math/random.h"
+#include "engine/render/debug_lines.h"
+#include "engine/render/rendering.h"
 #include "engine/routines/routines.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
@@ -35,6 +37,8 @@ private:
     // Members are destroyed last to first: objects go before assets, and both before the services they use.
     Time time;
     Random random;
+    Rendering rendering;
+    DebugLines debugLines;
 
     Content content;
     World world;

@@ -21,7 +21,7 @@ std::array<Vec3, 8> ShadowedSpace(const Viewpoint& camera)
     };
     std::array<Vec3, 8> corners;
     auto next = corners.begin();
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)}) {
         const Vec3 start = unproject(corner, -1);
         const Vec3 way = ClampLength(unproject(corner, 1) - start, kFarthestShadow);
         const bool descends = way.y < -kTinyLength && start.y > kLowestShadow;
@@ -44,7 +44,7 @@ Viewpoint SunViewpoint(Quat sunRotation, std::span<const Vec3> points, int mapSi
 {
     const Quat toSunSpace = Inverse(sunRotation);
     Bounds box = Bounds::FromCenter(toSunSpace * points.front(), {});
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         box.Include(toSunSpace * point);
     }
     const Vec2 size = (glm::ceil(Vec2(box.Size()) / kSizeStep) + 1.0f) * kSizeStep;

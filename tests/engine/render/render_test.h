@@ -9,7 +9,7 @@ namespace nightjar {
 inline MeshData BoxData(Vec3 size = Vec3(1))
 {
     MeshData box;
-    for (const Vec3 normal : {kRight, kLeft, kUp, kDown, kForward, kBack}) {
+    for (const Vec3& normal : {kRight, kLeft, kUp, kDown, kForward, kBack}) {
         const Vec3 up = Perpendicular(normal);
         const Vec3 right = Cross(normal, up);
         const auto corner = [&](float x, float y) {
