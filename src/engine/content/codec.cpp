@@ -182,6 +182,30 @@ Node Codec<Curve>::Write(const Curve& value)
     return list;
 }
 
+void Codec<Gradient>::Read(Reader& reader, const Node& node, Gradient& value)
+{
+    std::map<float, Color> colors;
+    if (node.IsMap()) {
+        ReadValue(reader, node, colors);
+    } else {
+        ReadValue(reader, node, colors[0]);
+    }
+    std::vector<Gradient::Key> keys;
+    for (const auto& [time, color] : colors) {
+        keys.push_back({time, color});
+    }
+    value = Gradient(std::move(keys));
+}
+
+Node Codec<Gradient>::Write(const Gradient& value)
+{
+    std::map<float, Color> colors;
+    for (const Gradient::Key& key : value.Keys()) {
+        colors[key.time] = key.color;
+    }
+    return WriteValue(colors);
+}
+
 int ReadEnum(Reader& reader, const Node& node, std::span<const Enumerator> enumerators, int fallback)
 {
     if (node.IsList()) {

@@ -4,6 +4,7 @@
 #include "engine/content/reader.h"
 #include "engine/math/color.h"
 #include "engine/math/curve.h"
+#include "engine/math/gradient.h"
 #include "engine/math/rotation.h"
 #include "engine/math/vector.h"
 
@@ -82,6 +83,8 @@ NIGHTJAR_DECLARE_CODEC(Vec4);   // [x, y, z, w], or one number for all
 NIGHTJAR_DECLARE_CODEC(Quat);   // Euler angles [x, y, z]
 NIGHTJAR_DECLARE_CODEC(Color);  // "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a]
 NIGHTJAR_DECLARE_CODEC(Curve);  // smooth through [[time, value], ...], or [[time, value, inSlope, outSlope], ...]
+
+NIGHTJAR_DECLARE_CODEC(Gradient);  // {time: colour, ...}, or one colour
 
 int ReadEnum(Reader& reader, const Node& node, std::span<const Enumerator> enumerators, int fallback);
 
