@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/math/random.h"
+#include "engine/platform/screen.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/rendering.h"
 #include "engine/routines/routines.h"
@@ -37,6 +38,7 @@ private:
     // Members are destroyed last to first: objects go before assets, and both before the services they use.
     Time time;
     Random random;
+    Screen screen;
     Rendering rendering;
     DebugLines debugLines;
 

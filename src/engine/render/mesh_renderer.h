@@ -25,8 +25,6 @@ protected:
     void OnDestroy() override;
 
 private:
-
-
     Ref<Mesh> mesh;
     std::unique_ptr<Mesh> ownMesh;
 };

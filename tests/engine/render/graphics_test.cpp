@@ -37,7 +37,8 @@ protected:
                 components: {Camera: {main: true, background: "#000"}, Atmosphere: {vignette: 0}}
               Sun: {rotation: [45, 90, 0], components: {Light: {}}})");
         AddFile("box", "components: {MeshRenderer: {mesh: {class: TestBox}}}");
-        AddFile("red", R"(components: {MeshRenderer: {mesh: {class: TestBox, color: "#f00"}, material: materials/unlit}})");
+        AddFile("red",
+                R"(components: {MeshRenderer: {mesh: {class: TestBox, color: "#f00"}, material: materials/unlit}})");
     }
 
     void Show(std::string_view objects)

@@ -90,8 +90,7 @@ void Graphics::Device::DrawOverlay(const Surface& picture)
     painter.Paint(overlay, {}, picture);
 }
 
-Graphics::Graphics() : device(std::make_unique<Device>())
-{}
+Graphics::Graphics() : device(std::make_unique<Device>()) {}
 
 Graphics::~Graphics() = default;
 

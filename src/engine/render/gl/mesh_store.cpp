@@ -23,9 +23,12 @@ GlMesh::GlMesh()
     };
     // In the order of their locations in content/shaders/common.glsl.
     static constexpr Attribute kAttributes[] = {
-        {3, GL_FLOAT, offsetof(Vertex, position)},       {3, GL_FLOAT, offsetof(Vertex, normal)},
-        {2, GL_FLOAT, offsetof(Vertex, uv)},             {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
-        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, accent)}, {4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish)},
+        {3, GL_FLOAT, offsetof(Vertex, position)},
+        {3, GL_FLOAT, offsetof(Vertex, normal)},
+        {2, GL_FLOAT, offsetof(Vertex, uv)},
+        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)},
+        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, accent)},
+        {4, GL_UNSIGNED_BYTE, offsetof(Vertex, finish)},
     };
     Bind();
     glBindBuffer(GL_ARRAY_BUFFER, vertices);

@@ -125,7 +125,8 @@ const GlProgram& Programs::Get(const Shader& shader, const std::vector<std::stri
     }
     const std::string vertex = Source(shader.VertexFile(), "VERTEX", keywords, variant);
     const std::string fragment = Source(shader.FragmentFile(), "FRAGMENT", keywords, variant);
-    const GlProgram& program = byText.try_emplace(vertex + fragment, vertex, fragment, shader.Whereabouts()).first->second;
+    const GlProgram& program =
+        byText.try_emplace(vertex + fragment, vertex, fragment, shader.Whereabouts()).first->second;
     byKey.emplace(Key(identity, keywords, variant), &program);
     return program;
 }
