@@ -1,0 +1,124 @@
+#include "engine/models/shape.h"
+
+#include "engine/math/random.h"
+
+namespace nightjar {
+
+void Codec<Mention>::Read(Reader& reader, const Node& node, Mention& value)
+{
+    ReadValue(reader, node, value.text);
+    value.where = node.where;
+}
+
+Node Codec<Mention>::Write(const Mention& value)
+{
+    return WriteValue(value.text);
+}
+
+void Codec<ColorChoice>::Read(Reader& reader, const Node& node, ColorChoice& value)
+{
+    ReadValue(reader, node.IsList() ? node : Node::MakeList({node}, node.where), value.names);
+}
+
+Node Codec<ColorChoice>::Write(const ColorChoice& value)
+{
+    return WriteValue(value.names);
+}
+
+void Codec<ShapeList>::Read(Reader& reader, const Node& node, ShapeList& value)
+{
+    if (!node.IsMap()) {
+        reader.Mismatch(node, "a map of shapes by name");
+        return;
+    }
+    value.shapes.clear();
+    for (const Node& entry : node.items) {
+        if (entry.text != "remove") {
+            Shape& shape = value.shapes.emplace_back();
+            shape.name = entry.key;
+            ReadValue(reader, entry, shape);
+        }
+    }
+}
+
+Node Codec<ShapeList>::Write(const ShapeList& value)
+{
+    Node map = Node::MakeMap();
+    for (const Shape& shape : value.shapes) {
+        map.Set(shape.name, WriteValue(shape));
+    }
+    return map;
+}
+
+void Repetition::Describe(Type<Repetition>& type)
+{
+    type.Field("count", &Repetition::count).Required();
+    type.Field("step", &Repetition::step);
+    type.Field("turn", &Repetition::turn);
+    type.Field("vary", &Repetition::vary);
+}
+
+void Shape::Describe(Type<Shape>& type)
+{
+    type.Extends<Form>();
+    type.Field("shapes", &Shape::group);
+    type.Field("position", &Shape::position);
+    type.Field("base", &Shape::base);
+    type.Field("from", &Shape::from);
+    type.Field("to", &Shape::to);
+    type.Field("rotation", &Shape::rotation);
+    type.Field("scale", &Shape::scale);
+    type.Field("mirror", &Shape::mirror);
+    type.Field("repeat", &Shape::repeat);
+    type.Field("color", &Shape::color);
+    type.Field("fade", &Shape::fade);
+    type.Field("shade", &Shape::shade);
+    type.Field("glow", &Shape::glow);
+    type.Field("gloss", &Shape::gloss);
+    type.Field("outline", &Shape::outline);
+    type.Field("bone", &Shape::bone);
+    type.Field("blend", &Shape::blend);
+    type.Field("detail", &Shape::detail);
+    type.Rule(&Shape::Check);
+}
+
+void Shape::Check(Complaints& complaints) const
+{
+    if (KindCount() + !group.shapes.empty() != 1) {
+        complaints.push_back(
+            "needs exactly one of box, sphere, capsule, cylinder, cone, torus, lathe, extrude, shapes");
+    }
+    if (position.has_value() + base.has_value() + from.has_value() > 1) {
+        complaints.push_back("takes only one of position, base and from");
+    }
+    if (from.has_value() != to.has_value() || (from && from == to)) {
+        complaints.push_back("from and to must be two different points");
+    }
+    if (scale.x * scale.y * scale.z == 0) {
+        complaints.push_back("its scale must not be zero");
+    }
+}
+
+std::optional<float> Shape::Reach() const
+{
+    return from && to ? std::optional(Distance(*from, *to)) : std::nullopt;
+}
+
+Mat4 Shape::Placement(int copy, float underside) const
+{
+    RandomGenerator dice(HashText(name) + static_cast<std::uint64_t>(copy));
+    const Vec3 size = scale * (Vec3(1) - repeat.vary * dice.Value());
+
+    Mat4 placed;
+    if (Reach()) {
+        placed = ComposeMatrix(Lerp(*from, *to, 0.5f), FromToRotation(kUp, *to - *from) * rotation, size);
+    } else if (base) {
+        placed = ComposeMatrix(*base - rotation * (kUp * underside * size.y), rotation, size);
+    } else {
+        placed = ComposeMatrix(position.value_or(Vec3()), rotation, size);
+    }
+    const auto times = static_cast<float>(copy);
+    return ComposeMatrix(repeat.step * times, FromEuler(repeat.turn * times), Vec3(1)) * placed;
+}
+
+}  // namespace nightjar
