@@ -2,7 +2,8 @@
 
 namespace nightjar {
 
-Engine::Engine(const EngineOptions& options) : random(options.seed), content(options.contentFolders)
+Engine::Engine(const EngineOptions& options)
+    : random(options.seed), content(options.contentFolders), particles(options.seed)
 {
     Scenes::EventUnloaded().AddUnowned([this] { routines.DropEnded(); });
     Scenes::EventUnloaded().AddUnowned([this] { tweens.LeaveLevel(); });
@@ -27,6 +28,7 @@ void Engine::Frame(float realSeconds)
     world.RunFrameSteps();
     routines.Update();
     tweens.Update(Time::Delta(), Time::RealDelta());
+    particles.Update();
 
     world.RunAfterFrameSteps();
 

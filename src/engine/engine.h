@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/math/random.h"
+#include "engine/particles/particles.h"
 #include "engine/platform/screen.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/rendering.h"
@@ -47,6 +48,7 @@ private:
     Scenes scenes;
     Routines routines;
     Tweens tweens;
+    Particles particles;
 };
 
 }  // namespace nightjar
