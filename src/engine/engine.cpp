@@ -3,7 +3,7 @@
 namespace nightjar {
 
 Engine::Engine(const EngineOptions& options)
-    : random(options.seed), content(options.contentFolders), particles(options.seed)
+    : random(options.seed), audio(options.soundOutput), content(options.contentFolders), particles(options.seed)
 {
     Scenes::EventUnloaded().AddUnowned([this] { routines.DropEnded(); });
     Scenes::EventUnloaded().AddUnowned([this] { tweens.LeaveLevel(); });
@@ -36,6 +36,7 @@ void Engine::Frame(float realSeconds)
 
     rendering.Draw();
     routines.EndFrame();
+    audio.Update();
 }
 
 void Engine::RunPhysicsSteps()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/math/random.h"
 #include "engine/particles/particles.h"
@@ -20,6 +21,7 @@ struct EngineOptions {
     /// Searched as one tree; a later folder's file hides an earlier one's.
     std::vector<std::filesystem::path> contentFolders;
     std::uint64_t seed = 1;
+    SoundOutput soundOutput = SoundOutput::None;
 };
 
 /// Owns the engine's services and runs the frame. There is one at a time.
@@ -42,6 +44,7 @@ private:
     Screen screen;
     Rendering rendering;
     DebugLines debugLines;
+    Audio audio;
 
     Content content;
     World world;

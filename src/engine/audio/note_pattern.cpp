@@ -59,7 +59,8 @@ void Codec<NotePattern>::Read(Reader& reader, const Node& node, NotePattern& val
             }
         }
         if (steps != NotePattern::kStepsPerBar) {
-            reader.Error(node, fmt::format("bar {} has {} steps, not {}", value.bars, steps, NotePattern::kStepsPerBar));
+            reader.Error(node,
+                         fmt::format("bar {} has {} steps, not {}", value.bars, steps, NotePattern::kStepsPerBar));
         }
     }
 }

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-
 namespace nightjar {
 
 /// An open OpenAL device with its context, which is the current one for as long as this lives. A limiter keeps the

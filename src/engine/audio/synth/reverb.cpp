@@ -12,7 +12,7 @@ constexpr std::array<std::size_t, 6> kWallDelays{743, 941, 1087, 1283, 1451, 163
 constexpr std::array<std::size_t, 3> kDiffuserDelays{89, 227, 419};
 constexpr std::size_t kChannelOffset = 30;
 
-constexpr float kLowestEcho = 220;    // hertz; bass stays dry, or it turns to mud
+constexpr float kLowestEcho = 220;     // hertz; bass stays dry, or it turns to mud
 constexpr float kWallSoftness = 0.4f;  // how much treble a bounce loses
 constexpr float kDiffusion = 0.6f;
 

@@ -11,11 +11,11 @@ namespace {
 
 using Channel = std::vector<float>;
 
-constexpr float kHighestPeak = 0.89f;     // -1 dB, as room for resampling
-constexpr float kLowestKept = 25;         // hertz
-constexpr float kLowestHeard = 150;       // hertz; small speakers give little below it
-constexpr float kLoudnessWindow = 0.1f;   // seconds
-constexpr float kClosingFade = 0.005f;    // seconds
+constexpr float kHighestPeak = 0.89f;      // -1 dB, as room for resampling
+constexpr float kLowestKept = 25;          // hertz
+constexpr float kLowestHeard = 150;        // hertz; small speakers give little below it
+constexpr float kLoudnessWindow = 0.1f;    // seconds
+constexpr float kClosingFade = 0.005f;     // seconds
 constexpr float kFilterSettleTime = 0.1f;  // seconds
 
 /// A loop is first made as a single pass that rings out.
