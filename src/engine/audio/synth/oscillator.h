@@ -52,7 +52,8 @@ private:
         case Waveform::Triangle:
             return 1 - 4 * std::abs(Wrap(at + 0.25f) - 0.5f);
         case Waveform::Saw:
-            return 2 * at - 1 - EdgeCorrection(at, step);
+            // It falls, which puts it in phase with the other waves: layered on one, it adds and does not cancel.
+            return 1 - 2 * at + EdgeCorrection(at, step);
         case Waveform::Square:
             return (at < 0.5f ? 1.0f : -1.0f) + EdgeCorrection(at, step) - EdgeCorrection(Wrap(at + 0.5f), step);
         case Waveform::Noise:

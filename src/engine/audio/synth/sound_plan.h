@@ -19,7 +19,8 @@ inline std::size_t SecondsToSamples(float seconds)
 struct SoundRoom {
     static void Describe(Type<SoundRoom>& type);
 
-    float Tail() const { return amount > 0 ? decay : 0; }
+    /// How long it is heard after a sound that has itself died away.
+    float Tail() const { return amount > 0 ? decay / 2 : 0; }
 
     float amount = 0;
     float decay = 0.25f;  // seconds, to a thousandth of its level

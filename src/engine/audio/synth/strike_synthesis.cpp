@@ -39,6 +39,7 @@ public:
         Tune(lowpass, layer.lowpass, share);
         Tune(highpass, layer.highpass, share);
         Tune(bandpass, layer.bandpass, share);
+        Tune(noiseBandpass, layer.bandpass, share);
     }
 
     float Next(float level)
@@ -49,6 +50,9 @@ public:
         }
         if (layer.bandpass.IsSet()) {
             value = bandpass.Next(value).band;
+            if (layer.wave == Waveform::Noise) {
+                value = noiseBandpass.Next(value).band;
+            }
         }
         if (layer.highpass.IsSet()) {
             value = highpass.Next(value).high;
@@ -88,6 +92,7 @@ private:
     SoundFilter lowpass;
     SoundFilter highpass;
     SoundFilter bandpass;
+    SoundFilter noiseBandpass;  // one band alone lets through too much hiss
 };
 
 /// A filter leaves little of white noise. Making that up lets one gain mean about the same on every layer.

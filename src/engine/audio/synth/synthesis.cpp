@@ -25,7 +25,7 @@ float RingOutTime(const SoundPlan& plan)
     for (const SoundStrike& strike : plan.strikes) {
         end = std::max(end, strike.time + plan.layers[strike.shape.layer].Duration());
     }
-    return end + plan.room.Tail() + kFilterSettleTime;
+    return end + plan.room.decay + kFilterSettleTime;
 }
 
 float PanGain(float pan, int channel, int channels)
