@@ -28,9 +28,11 @@ void Engine::Frame(float realSeconds)
     world.RunFrameSteps();
     routines.Update();
     tweens.Update(Time::Delta(), Time::RealDelta());
+    animations.RunAnimators();
     particles.Update();
 
     world.RunAfterFrameSteps();
+    animations.RunSolvers();
 
     world.RunDestruction();
 

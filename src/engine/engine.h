@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animations.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/math/random.h"
@@ -51,6 +52,7 @@ private:
     Scenes scenes;
     Routines routines;
     Tweens tweens;
+    Animations animations;
     Particles particles;
 };
 

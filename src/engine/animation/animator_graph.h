@@ -18,7 +18,7 @@ struct AnimatorState {
     Mention clip;
     Mention blendBy;
     std::map<float, Mention> blend;  // the clip for each value of that parameter
-    float blendLag = 0.06f;  // seconds that the blend takes to follow its parameter most of the way
+    float blendLag = 0.06f;          // seconds that the blend takes to follow its parameter most of the way
     float speed = 1;
     bool rootMotion = false;
     bool wholeBody = false;  // ignores its layer's `bones`
