@@ -50,7 +50,7 @@ void Animator::Check(Complaints& complaints) const
     bool hasStartState = startState.IsEmpty();
     for (const AnimatorLayer& layer : graph->Layers()) {
         for (const AnimatorState& state : layer.states) {
-            hasStartState |= state.name == startState.name;
+            hasStartState |= state.name == startState.text;
             for (const AnimatorState::Stop& stop : state.stops) {
                 for (const ClipEvent& event : stop.clip->events) {
                     event.Check(GetObject(), complaints);
@@ -95,8 +95,8 @@ bool Animator::EnsureStarted()
     }
     for (LayerPlayer& player : layers) {
         const AnimatorLayer& layer = player.Layer();
-        const int chosen = layer.FindState(startState.name);
-        player.Enter(chosen >= 0 ? chosen : layer.FindState(layer.start.name), 0);
+        const int chosen = layer.FindState(startState.text);
+        player.Enter(chosen >= 0 ? chosen : layer.FindState(layer.start.text), 0);
     }
     return true;
 }
@@ -162,7 +162,7 @@ std::vector<int> Animator::BonesUnder(const Mentions& tops, std::vector<int> can
 {
     List<Ref<Transform>> roots;
     for (const Mention& top : tops) {
-        roots.push_back(FindBone(GetTransform(), top.name));
+        roots.push_back(FindBone(GetTransform(), top.text));
     }
     std::erase_if(candidates, [&](int bone) {
         const auto holdsBone = [&](const Ref<Transform>& root) {

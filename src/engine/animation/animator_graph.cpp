@@ -16,7 +16,7 @@ constexpr std::pair<std::string_view, Condition::Test> kComparisons[] = {
 
 int StateNamed(const AnimatorLayer& layer, const Mention& name)
 {
-    const int state = layer.FindState(name.name);
+    const int state = layer.FindState(name.text);
     if (state < 0) {
         name.Complain("this layer has no state");
     }
@@ -134,7 +134,7 @@ void AnimatorGraph::Link(AnimatorLayer& layer)
         Link(transition, layer);
     }
     for (const Mention& bone : layer.bones) {
-        if (clips->GetRig().IndexOf(bone.name) < 0) {
+        if (clips->GetRig().IndexOf(bone.text) < 0) {
             bone.Complain("the clips have no bone");
         }
     }
@@ -149,7 +149,7 @@ void AnimatorGraph::Link(AnimatorState& state)
     for (const auto& [value, clip] : state.blend) {
         state.stops.push_back({value, clips->Find(clip)});
     }
-    state.parameter = FindParameter(state.blendBy.name, ParameterKind::Float);
+    state.parameter = FindParameter(state.blendBy.text, ParameterKind::Float);
     if (state.parameter < 0 && !state.blend.empty()) {
         state.blendBy.Complain("there is no float parameter");
     }
@@ -174,7 +174,7 @@ void AnimatorGraph::Link(AnimatorTransition& transition, const AnimatorLayer& la
 
 std::optional<Condition> AnimatorGraph::ParseCondition(const Mention& written) const
 {
-    const std::string_view text = written.name;
+    const std::string_view text = written.text;
     const auto on = [this](Condition condition, std::string_view name, ParameterKind kind) {
         condition.parameter = FindParameter(name, kind);
         return condition.parameter < 0 ? std::nullopt : std::optional(condition);

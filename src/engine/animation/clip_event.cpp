@@ -31,8 +31,8 @@ std::any ArgumentFor(const Method& method, const ClipEvent& event)
     if (!method.readArgument || !event.with) {
         return {};
     }
-    Reader reader(Content::Errors(), event.call.name);
-    return method.readArgument(reader, Node::Scalar(event.with->name, event.with->where));
+    Reader reader(Content::Errors(), event.call.text);
+    return method.readArgument(reader, Node::Scalar(event.with->text, event.with->where));
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void ClipEvent::Describe(Type<ClipEvent>& type)
 
 void ClipEvent::Send(const Object& animated) const
 {
-    for (const Receiver& receiver : FindReceivers(animated, call.name)) {
+    for (const Receiver& receiver : FindReceivers(animated, call.text)) {
         Guarded(receiver.component.Get(), "a clip event",
                 [&] { receiver.method->Call(*receiver.component, ArgumentFor(*receiver.method, *this)); });
     }
@@ -55,9 +55,9 @@ void ClipEvent::Send(const Object& animated) const
 
 void ClipEvent::Check(const Object& animated, Complaints& complaints) const
 {
-    const std::vector<Receiver> receivers = FindReceivers(animated, call.name);
+    const std::vector<Receiver> receivers = FindReceivers(animated, call.text);
     if (receivers.empty() && !optional) {
-        complaints.push_back(fmt::format("a clip calls \"{}\", which no component on or above it has", call.name));
+        complaints.push_back(fmt::format("a clip calls \"{}\", which no component on or above it has", call.text));
     }
     for (const Receiver& receiver : receivers) {
         if ((receiver.method->parameter != nullptr) != with.has_value()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/animation/mention.h"
+#include "engine/content/mention.h"
 
 namespace nightjar {
 

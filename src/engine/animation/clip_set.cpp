@@ -14,7 +14,7 @@ constexpr int kDeepest = 12;
 template <class Map>
 const typename Map::mapped_type* LookUp(const Map& map, const Mention& name, const std::string& kind, int depth = 0)
 {
-    const auto found = map.find(name.name);
+    const auto found = map.find(name.text);
     if (found == map.end()) {
         name.Complain("there is no " + kind);
         return nullptr;

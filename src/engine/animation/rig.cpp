@@ -32,10 +32,10 @@ void Rig::SetSkeleton(const Transform& figure, std::span<const Limb> limbs)
         AddBones(*child, -1);
     }
     for (const Limb& limb : limbs) {
-        const int end = IndexOf(limb.end.name);
+        const int end = IndexOf(limb.end.text);
         const int lower = end < 0 ? -1 : bones[end].parent;
         const int upper = lower < 0 ? -1 : bones[lower].parent;
-        const int carrier = IndexOf(limb.carriedBy.name);
+        const int carrier = IndexOf(limb.carriedBy.text);
         if (upper < 0) {
             limb.end.Complain("the skeleton has no two bones above one named");
         } else if (carrier < 0 && !limb.carriedBy.IsEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/animation/bone_pose.h"
-#include "engine/animation/mention.h"
+#include "engine/content/mention.h"
 
 #include <span>
 

@@ -4,17 +4,6 @@
 
 namespace nightjar {
 
-void Codec<Mention>::Read(Reader& reader, const Node& node, Mention& value)
-{
-    ReadValue(reader, node, value.text);
-    value.where = node.where;
-}
-
-Node Codec<Mention>::Write(const Mention& value)
-{
-    return WriteValue(value.text);
-}
-
 void Codec<ColorChoice>::Read(Reader& reader, const Node& node, ColorChoice& value)
 {
     ReadValue(reader, node.IsList() ? node : Node::MakeList({node}, node.where), value.names);

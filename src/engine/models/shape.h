@@ -1,14 +1,9 @@
 #pragma once
 
+#include "engine/content/mention.h"
 #include "engine/models/form.h"
 
 namespace nightjar {
-
-/// A name that only the whole model can make sense of, with the line to blame if it cannot.
-struct Mention {
-    std::string text;
-    SourceLine where;
-};
 
 /// One colour, or several that the copies of a shape take in turn.
 struct ColorChoice {
@@ -33,7 +28,6 @@ struct ShapeList {
     std::vector<Shape> shapes;
 };
 
-NIGHTJAR_DECLARE_CODEC(Mention);
 NIGHTJAR_DECLARE_CODEC(ColorChoice);
 NIGHTJAR_DECLARE_CODEC(ShapeList);
 

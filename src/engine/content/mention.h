@@ -4,13 +4,13 @@
 
 namespace nightjar {
 
-/// The name of a pose, clip, state or parameter as content wrote it, kept with its line until it can be looked up.
+/// A name that only the whole asset can make sense of, such as a colour's or a clip's, with the line to blame.
 struct Mention {
-    bool IsEmpty() const { return name.empty(); }
+    bool IsEmpty() const { return text.empty(); }
     /// Reports a content error at this line, ending with the quoted name.
     void Complain(std::string_view message) const;
 
-    std::string name;
+    std::string text;
     SourceLine where;
 };
 

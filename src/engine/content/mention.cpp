@@ -1,4 +1,4 @@
-#include "engine/animation/mention.h"
+#include "engine/content/mention.h"
 
 #include "engine/content/content.h"
 
@@ -8,20 +8,20 @@ namespace nightjar {
 
 void Mention::Complain(std::string_view message) const
 {
-    Content::Errors().Add(where, fmt::format("{} \"{}\"", message, name));
+    Content::Errors().Add(where, fmt::format("{} \"{}\"", message, text));
 }
 
 void Codec<Mention>::Read(Reader& reader, const Node& node, Mention& value)
 {
     value = {.where = node.where};
     if (!node.IsNone()) {
-        ReadValue(reader, node, value.name);
+        ReadValue(reader, node, value.text);
     }
 }
 
 Node Codec<Mention>::Write(const Mention& value)
 {
-    return WriteValue(value.name);
+    return WriteValue(value.text);
 }
 
 void Codec<Mentions>::Read(Reader& reader, const Node& node, Mentions& value)
