@@ -51,7 +51,7 @@ MeshData Model::Build() const
 
 void Model::CheckMentions(const ShapeList& list) const
 {
-    for (const Shape& shape : list.shapes) {
+    for (const ModelShape& shape : list.shapes) {
         const auto report = [&](const Mention& mention, std::string_view problem) {
             Content::Errors().Add(mention.where, fmt::format("shape {}: '{}' {}", shape.name, mention.text, problem));
         };

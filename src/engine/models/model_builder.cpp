@@ -22,10 +22,10 @@ struct Setting {
 };
 
 /// The scales that make a shape and each of its mirror images.
-std::vector<Vec3> Images(const List<Axis>& axes)
+std::vector<Vec3> Images(const List<MirrorAxis>& axes)
 {
     std::vector<Vec3> images{Vec3(1)};
-    for (const Axis axis : axes) {
+    for (const MirrorAxis axis : axes) {
         for (Vec3 image : std::vector(images)) {
             image[static_cast<int>(axis)] *= -1;
             images.push_back(image);
@@ -43,7 +43,7 @@ class Builder {
 public:
     explicit Builder(const Model& model) : model(model) {}
 
-    void Add(const Shape& shape, const Setting& outer)
+    void Add(const ModelShape& shape, const Setting& outer)
     {
         Setting setting = Inherit(shape, outer);
         const Surface surface = shape.Build(setting.detail, shape.Reach());
@@ -57,7 +57,7 @@ public:
                     setting.color = shape.color.names[copy % shape.color.names.Count()].text;
                 }
                 Append(surface, setting);
-                for (const Shape& member : shape.group.shapes) {
+                for (const ModelShape& member : shape.group.shapes) {
                     Add(member, setting);
                 }
             }
@@ -73,7 +73,7 @@ public:
     }
 
 private:
-    static Setting Inherit(const Shape& shape, Setting setting)
+    static Setting Inherit(const ModelShape& shape, Setting setting)
     {
         setting.fade = shape.fade ? shape.fade->text : setting.fade;
         setting.bone = shape.bone ? shape.bone->text : setting.bone;
@@ -87,7 +87,7 @@ private:
     }
 
     /// A shape on a bone is mirrored across the whole model, any other across its group.
-    Mat4 ParentSpace(const Shape& shape, const Setting& outer, Vec3 image) const
+    Mat4 ParentSpace(const ModelShape& shape, const Setting& outer, Vec3 image) const
     {
         if (shape.bone) {
             return Scaling(outer.flip * image) * model.FindBindPose(shape.bone->text).value_or(Mat4(1));
@@ -190,7 +190,7 @@ private:
 MeshData BuildModel(const Model& model, const ShapeList& shapes, float detail)
 {
     Builder builder(model);
-    for (const Shape& shape : shapes.shapes) {
+    for (const ModelShape& shape : shapes.shapes) {
         builder.Add(shape, {.detail = detail});
     }
     return builder.Take();

@@ -23,7 +23,7 @@ void Codec<ShapeList>::Read(Reader& reader, const Node& node, ShapeList& value)
     value.shapes.clear();
     for (const Node& entry : node.items) {
         if (entry.text != "remove") {
-            Shape& shape = value.shapes.emplace_back();
+            ModelShape& shape = value.shapes.emplace_back();
             shape.name = entry.key;
             ReadValue(reader, entry, shape);
         }
@@ -33,7 +33,7 @@ void Codec<ShapeList>::Read(Reader& reader, const Node& node, ShapeList& value)
 Node Codec<ShapeList>::Write(const ShapeList& value)
 {
     Node map = Node::MakeMap();
-    for (const Shape& shape : value.shapes) {
+    for (const ModelShape& shape : value.shapes) {
         map.Set(shape.name, WriteValue(shape));
     }
     return map;
@@ -47,31 +47,31 @@ void Repetition::Describe(Type<Repetition>& type)
     type.Field("vary", &Repetition::vary);
 }
 
-void Shape::Describe(Type<Shape>& type)
+void ModelShape::Describe(Type<ModelShape>& type)
 {
     type.Extends<Form>();
-    type.Field("shapes", &Shape::group);
-    type.Field("position", &Shape::position);
-    type.Field("base", &Shape::base);
-    type.Field("from", &Shape::from);
-    type.Field("to", &Shape::to);
-    type.Field("rotation", &Shape::rotation);
-    type.Field("scale", &Shape::scale);
-    type.Field("mirror", &Shape::mirror);
-    type.Field("repeat", &Shape::repeat);
-    type.Field("color", &Shape::color);
-    type.Field("fade", &Shape::fade);
-    type.Field("shade", &Shape::shade);
-    type.Field("glow", &Shape::glow);
-    type.Field("gloss", &Shape::gloss);
-    type.Field("outline", &Shape::outline);
-    type.Field("bone", &Shape::bone);
-    type.Field("blend", &Shape::blend);
-    type.Field("detail", &Shape::detail);
-    type.Rule(&Shape::Check);
+    type.Field("shapes", &ModelShape::group);
+    type.Field("position", &ModelShape::position);
+    type.Field("base", &ModelShape::base);
+    type.Field("from", &ModelShape::from);
+    type.Field("to", &ModelShape::to);
+    type.Field("rotation", &ModelShape::rotation);
+    type.Field("scale", &ModelShape::scale);
+    type.Field("mirror", &ModelShape::mirror);
+    type.Field("repeat", &ModelShape::repeat);
+    type.Field("color", &ModelShape::color);
+    type.Field("fade", &ModelShape::fade);
+    type.Field("shade", &ModelShape::shade);
+    type.Field("glow", &ModelShape::glow);
+    type.Field("gloss", &ModelShape::gloss);
+    type.Field("outline", &ModelShape::outline);
+    type.Field("bone", &ModelShape::bone);
+    type.Field("blend", &ModelShape::blend);
+    type.Field("detail", &ModelShape::detail);
+    type.Rule(&ModelShape::Check);
 }
 
-void Shape::Check(Complaints& complaints) const
+void ModelShape::Check(Complaints& complaints) const
 {
     if (KindCount() + !group.shapes.empty() != 1) {
         complaints.push_back(
@@ -88,12 +88,12 @@ void Shape::Check(Complaints& complaints) const
     }
 }
 
-std::optional<float> Shape::Reach() const
+std::optional<float> ModelShape::Reach() const
 {
     return from && to ? std::optional(Distance(*from, *to)) : std::nullopt;
 }
 
-Mat4 Shape::Placement(int copy, float underside) const
+Mat4 ModelShape::Placement(int copy, float underside) const
 {
     RandomGenerator dice(HashText(name) + static_cast<std::uint64_t>(copy));
     const Vec3 size = scale * (Vec3(1) - repeat.vary * dice.Value());

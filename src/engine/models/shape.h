@@ -10,7 +10,7 @@ struct ColorChoice {
     List<Mention> names;
 };
 
-enum class Axis { X, Y, Z };
+enum class MirrorAxis { X, Y, Z };
 
 struct Repetition {
     static void Describe(Type<Repetition>& type);
@@ -21,19 +21,19 @@ struct Repetition {
     Vec3 vary;  // the share by which a copy may be smaller
 };
 
-struct Shape;
+struct ModelShape;
 
 /// Shapes in written order. Content writes a map by name, so that a model which extends another can reach each.
 struct ShapeList {
-    std::vector<Shape> shapes;
+    std::vector<ModelShape> shapes;
 };
 
 NIGHTJAR_DECLARE_CODEC(ColorChoice);
 NIGHTJAR_DECLARE_CODEC(ShapeList);
 
 /// A form, or a group of shapes, with its place, its paint and its copies. docs/models.md explains each field.
-struct Shape : Form {
-    static void Describe(Type<Shape>& type);
+struct ModelShape : Form {
+    static void Describe(Type<ModelShape>& type);
 
     /// The distance between `from` and `to`, if it has them.
     std::optional<float> Reach() const;
@@ -49,7 +49,7 @@ struct Shape : Form {
     std::optional<Vec3> to;
     Quat rotation;
     Vec3 scale{1};
-    List<Axis> mirror;
+    List<MirrorAxis> mirror;
     Repetition repeat;
 
     ColorChoice color;
