@@ -137,18 +137,21 @@ void Animator::Rebind()
         return;
     }
     const ClipSet& clips = graph->Clips();
-    bones.resize(clips.GetRig().BoneCount());
+    const Rig& rig = clips.GetRig();
+    bones.resize(rig.BoneCount());
     std::vector<int> animated;
-    for (int index = 0; index < clips.GetRig().BoneCount(); ++index) {
+    for (int index = 0; index < rig.BoneCount(); ++index) {
         const ClipSet::Channels channels = clips.ChannelsOf(index);
         const Ref<Transform> found =
-            channels.Any() ? FindBone(GetTransform(), clips.GetRig().BoneName(index)) : nullptr;
+            channels.Any() ? FindBone(GetTransform(), rig.BoneName(index)) : nullptr;
         if (!found) {
             bones[index] = {};
             continue;
         }
-        // A bone that stays is in mid-motion, and keeps the rest that it was first found in.
-        if (found != bones[index].transform) {
+        // A transform may be in mid-motion: a copy's bones rest as the skeleton says, and others as they first stood.
+        if (rig.HasSkeleton()) {
+            bones[index] = {found, channels, {.move = rig.OffsetOf(index)}};
+        } else if (found != bones[index].transform) {
             bones[index] = {found, channels, {found->LocalPosition(), found->LocalRotation(), found->LocalScale()}};
         }
         animated.push_back(index);

@@ -32,6 +32,8 @@ public:
     int BoneCount() const { return static_cast<int>(bones.size()); }
     const std::string& BoneName(int bone) const { return bones[bone].name; }
 
+    /// Where the skeleton has this bone, from its parent.
+    Vec3 OffsetOf(int bone) const { return bones[bone].offset; }
     /// The `move` that leaves this bone at rest.
     Vec3 RestingMove(int bone) const;
     bool IsInLimb(int bone) const;

@@ -88,6 +88,17 @@ TEST_F(HumanoidTest, PlantedFeetKeepTheirPlaceAtAnyPace)
     }
 }
 
+TEST_F(HumanoidTest, ACopyMadeInMidStrideMovesLikeTheOriginal)
+{
+    Load("hero");
+    animator->Play("Crawl");
+    RunFor(0.5f);
+    const Ref<Transform> copy = Instantiate(figure);
+    animator->Play("Run");
+    RunFrames();
+    EXPECT_LT(Distance(copy->Find("**/HandR")->Position(), figure->Find("**/HandR")->Position()), 1e-4f);
+}
+
 TEST_F(HumanoidTest, AGuardsStrayTriggersDoNotSpoilHisNextAim)
 {
     Load("enemy");
