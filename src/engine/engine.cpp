@@ -29,6 +29,7 @@ void Engine::Frame(float realSeconds)
     routines.Update();
     tweens.Update(Time::Delta(), Time::RealDelta());
     animations.RunAnimators();
+    navigation.Update();
     particles.Update();
 
     world.RunAfterFrameSteps();
@@ -44,8 +45,12 @@ void Engine::Frame(float realSeconds)
 void Engine::RunPhysicsSteps()
 {
     while (time.NextPhysicsStep()) {
+        physics.BeginStep();
         world.RunPhysicsSteps();
+        physics.Step();
+        planePhysics.Step();
     }
+    physics.Interpolate();
 }
 
 }  // namespace nightjar

@@ -4,7 +4,10 @@
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
 #include "engine/math/random.h"
+#include "engine/navigation/navigation.h"
 #include "engine/particles/particles.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/plane/plane_physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/rendering.h"
@@ -46,6 +49,9 @@ private:
     Rendering rendering;
     DebugLines debugLines;
     Audio audio;
+    Physics physics;
+    PlanePhysics planePhysics;
+    Navigation navigation;
 
     Content content;
     World world;

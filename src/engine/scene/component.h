@@ -31,6 +31,8 @@ public:
     void SetEnabled(bool enabled);
     /// Between `OnEnable` and `OnDisable`.
     bool IsRunning() const { return life.running; }
+    /// It will be destroyed at this frame's end, and gets no more steps or contacts.
+    bool IsDoomed() const { return life.doomed; }
 
     /// Runs `routine` up to its first wait. It ends when the object is deactivated or this component destroyed.
     /// Does nothing on an inactive object.
