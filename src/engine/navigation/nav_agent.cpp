@@ -16,6 +16,7 @@ constexpr float kGrip = 14;               // the rate, per second, at which it s
 constexpr float kArrived = 0.02f;         // metres
 constexpr float kLongestNudge = 0.5f;     // metres; an outside move that leaves the mesh by more is a teleport
 constexpr float kDodgeMargin = 1;         // metres between two agents at which they begin to give way
+constexpr float kElbowRoom = 0.2f;        // metres
 constexpr float kLastStretch = 1;         // metres before its goal in which it gives way less and less
 constexpr float kLeastTurningSpeed = 0.1f;
 
@@ -182,7 +183,7 @@ Vec3 NavAgent::Dodge(Vec3 heading, std::span<NavAgent* const> crowd) const
     float pull = 0;
     for (const NavAgent* other : crowd) {
         const Vec3 toOther = Flat(other->GetTransform().Position() - corridor->Position());
-        const float clearance = radius + other->radius;
+        const float clearance = radius + other->radius + kElbowRoom;
         const float aside = Dot(toOther, right);
         if (other != this && Dot(toOther, heading) > 0 && std::abs(aside) < clearance) {
             // Two that meet dead ahead both keep right.

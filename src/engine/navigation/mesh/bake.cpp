@@ -17,6 +17,7 @@ constexpr float kHair = 0.002f;       // metres; keeps a floor that ends on a ce
 constexpr float kSteepestSlope = 45;  // degrees
 constexpr float kEdgeError = 0.9f;    // cells by which an outline may be straightened
 constexpr float kLongestEdge = 6;     // metres
+constexpr int kLeastRegion = 400;     // cells; a smaller region joins its neighbour
 constexpr long kMostCells = 4'000'000;
 constexpr int kGateAreas = RC_WALKABLE_AREA - 1;  // the area numbers between Recast's "none" and "walkable"
 
@@ -38,7 +39,8 @@ public:
         Require(rcErodeWalkableArea(&context, RoundToInt(input.agentRadius / input.cellSize), ground), "eroding");
         CutOutWalls();
         MarkObstacles();
-        Require(rcBuildLayerRegions(&context, ground, 0, 0), "finding regions");
+        Require(rcBuildDistanceField(&context, ground), "measuring the rooms");
+        Require(rcBuildRegions(&context, ground, 0, 0, kLeastRegion), "finding regions");
         rcContourSet contours;
         const int longestEdge = RoundToInt(kLongestEdge / input.cellSize);
         Require(rcBuildContours(&context, ground, kEdgeError, longestEdge, contours), "tracing outlines");

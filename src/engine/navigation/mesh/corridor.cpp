@@ -31,25 +31,33 @@ bool Corridor::Plan(NavMesh& mesh, Vec3 goal)
     if (!end) {
         return false;
     }
-    // Detour's own search runs from the middle of one edge to the next, and so makes detours in open rooms.
-    std::array<dtPolyRef, kMostPolygons - 1> polygons;
-    int count = 0;
+    complete = SearchFor(mesh, *end);
+    if (!complete) {
+        // Detour judges how near it got by the middles of edges, which in a large room is metres out.
+        SearchFor(mesh, mesh.NearestSearched(end->position).value_or(NavMesh::Spot{path.getFirstPoly(), Position()}));
+    }
+    return true;
+}
+
+/// Returns whether it got all the way.
+bool Corridor::SearchFor(NavMesh& mesh, const NavMesh::Spot& end)
+{
+    // The plain search runs from the middle of one edge to the next, and so makes detours in open rooms.
     dtNavMeshQuery& query = mesh.query;
-    query.initSlicedFindPath(path.getFirstPoly(), end->polygon, path.getPos(), &end->position.x, &mesh.filter,
+    query.initSlicedFindPath(path.getFirstPoly(), end.polygon, path.getPos(), &end.position.x, &mesh.filter,
                              DT_FINDPATH_ANY_ANGLE);
     query.updateSlicedFindPath(std::numeric_limits<int>::max(), nullptr);
+
+    std::array<dtPolyRef, kMostPolygons - 1> polygons;
+    int count = 0;
     query.finalizeSlicedFindPath(polygons.data(), &count, polygons.size());
     if (count == 0) {
         return false;
     }
-
-    Vec3 target = end->position;
-    complete = polygons[count - 1] == end->polygon;
-    if (!complete) {
-        query.closestPointOnPoly(polygons[count - 1], &end->position.x, &target.x, nullptr);
-    }
+    Vec3 target;
+    query.closestPointOnPoly(polygons[count - 1], &end.position.x, &target.x, nullptr);
     path.setCorridor(&target.x, polygons.data(), count);
-    return true;
+    return polygons[count - 1] == end.polygon;
 }
 
 Vec3 Corridor::Position() const

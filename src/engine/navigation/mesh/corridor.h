@@ -34,6 +34,7 @@ private:
     static constexpr int kMostPolygons = 512;
     static constexpr int kMostCorners = 128;
 
+    bool SearchFor(NavMesh& mesh, const NavMesh::Spot& end);
     int FindCorners(const NavMesh& mesh, std::span<Vec3> into) const;
 
     dtPathCorridor path;

@@ -35,6 +35,22 @@ std::optional<NavMesh::Spot> NavMesh::Nearest(Vec3 point, float maxDistance) con
     return std::nullopt;
 }
 
+std::optional<NavMesh::Spot> NavMesh::NearestSearched(Vec3 point) const
+{
+    std::optional<Spot> nearest;
+    const dtMeshTile* tile = mesh.getTile(0);
+    for (int polygon = 0; polygon < tile->header->polyCount; ++polygon) {
+        Spot spot{mesh.getPolyRefBase(tile) | static_cast<dtPolyRef>(polygon)};
+        if (query.isInClosedList(spot.polygon)) {
+            query.closestPointOnPoly(spot.polygon, &point.x, &spot.position.x, nullptr);
+            if (!nearest || Distance(point, spot.position) < Distance(point, nearest->position)) {
+                nearest = spot;
+            }
+        }
+    }
+    return nearest;
+}
+
 bool NavMesh::Knows(const NavObstacle& obstacle) const
 {
     return std::ranges::any_of(obstacles, [&](const Ref<NavObstacle>& known) { return known == &obstacle; });

@@ -36,6 +36,8 @@ public:
     NavMesh(unsigned char* data, int size, List<Ref<NavObstacle>> obstacles, std::vector<Gate> gates);
 
     std::optional<Spot> Nearest(Vec3 point, float maxDistance) const;
+    /// Among the polygons that the last search reached.
+    std::optional<Spot> NearestSearched(Vec3 point) const;
 
     bool Knows(const NavObstacle& obstacle) const;
     void FollowObstacles();
