@@ -1,7 +1,16 @@
-// The toon light. The engine defines SHADOW_TAPS as 0, 1 or 4.
+// The toon light. The engine defines SHADOW_TAPS as 0, 1, 4 or 9.
 #include "common.glsl"
 
 uniform highp sampler2DShadow uShadowMap;
+
+// Full sun shows a colour a little brighter than it was painted.
+const float kSunGain = 1.08;
+
+// Each tap already blends four texels.
+float Tap(float x, float y)
+{
+    return texture(uShadowMap, vShadow + vec3(x, y, 0.0) * uShadowTexel);
+}
 
 // 1 in the sun and 0 in a shadow.
 float Sunlit()
@@ -9,12 +18,13 @@ float Sunlit()
 #if SHADOW_TAPS == 0
     return 1.0;
 #elif SHADOW_TAPS == 1
-    return texture(uShadowMap, vShadow);
+    return Tap(0.0, 0.0);
+#elif SHADOW_TAPS == 4
+    return (Tap(0.9, 0.4) + Tap(-0.4, 0.9) + Tap(-0.9, -0.4) + Tap(0.4, -0.9)) / 4.0;
 #else
-    vec3 along = vec3(0.9, 0.4, 0.0) * uShadowTexel;
-    vec3 across = vec3(-0.4, 0.9, 0.0) * uShadowTexel;
-    return 0.25 * (texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along) +
-                   texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across));
+    float inner = Tap(1.3, 0.5) + Tap(-0.5, 1.3) + Tap(-1.3, -0.5) + Tap(0.5, -1.3);
+    float outer = Tap(0.9, 2.0) + Tap(-2.0, 0.9) + Tap(-0.9, -2.0) + Tap(2.0, -0.9);
+    return Tap(0.0, 0.0) * 0.16 + inner * 0.13 + outer * 0.08;
 #endif
 }
 
@@ -34,7 +44,7 @@ vec3 Shade(vec3 albedo, vec3 ambient, float sun)
 {
     // A little of the ambient colour is added, or warm colours would turn muddy in the shade.
     vec3 shaded = albedo * ambient + ambient * ambient * 0.07;
-    return mix(shaded, max(albedo * uSunColor.rgb, shaded), sun);
+    return mix(shaded, max(albedo * uSunColor.rgb * kSunGain, shaded), sun);
 }
 
 // Fog, and corners that fall away into the ambient colour.

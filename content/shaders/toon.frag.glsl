@@ -14,7 +14,9 @@ void main()
     vec3 toEye = TowardsEye(vWorld);
     float facing = dot(normal, uToSun.xyz);
     float sun = Bands(facing) * mix(1.0, Sunlit(), _Shadowed);
-    vec3 color = Shade(albedo.rgb, Ambient(normal.y), sun);
+    // Upright faces that look at the camera get a fill light, so that walls and faces read when the sun is behind them.
+    float fill = max(dot(normal.xz, toEye.xz), 0.0) * 0.2;
+    vec3 color = Shade(albedo.rgb, Ambient(normal.y) + vec3(1.0, 0.95, 0.6) * fill, sun);
 
     float low = 1.0 - clamp(vWorld.y * 1.1, 0.0, 1.0);
     color *= mix(vec3(1.0), uAmbientGround.rgb, low * low * (1.0 - abs(normal.y)) * _Grounding);

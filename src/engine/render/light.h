@@ -11,7 +11,7 @@ class Light : public Component {
 public:
     static void Describe(Type<Light>& type);
 
-    Color color = Color::FromBytes(255, 240, 214);
+    Color color = Color::FromBytes(255, 247, 232);
     float intensity = 1;
     bool castsShadows = true;
     LayerMask layers = LayerMask::All();

@@ -10,6 +10,8 @@ constexpr float kFarthestShadow = 60;
 constexpr float kCasterReach = 15;  // towards the sun
 constexpr float kSizeStep = 1;
 
+constexpr float kLowSun = 0.3f;  // the sine of its height
+
 }  // namespace
 
 std::array<Vec3, 8> ShadowedSpace(const Viewpoint& camera)
@@ -42,16 +44,23 @@ std::array<Vec3, 8> CornersOf(const Bounds& bounds)
 
 Viewpoint SunViewpoint(Quat sunRotation, std::span<const Vec3> points, int mapSize)
 {
-    const Quat toSunSpace = Inverse(sunRotation);
-    Bounds box = Bounds::FromCenter(toSunSpace * points.front(), {});
+    // The map lies flat and is lit askew. Its rows then run along the walls, whose shadows get no stairs.
+    const bool sunIsHigh = (sunRotation * kForward).y < -kLowSun;
+    const Quat facing = sunIsHigh ? LookRotation(kDown, kForward) : sunRotation;
+    const Vec3 ray = Inverse(facing) * (sunRotation * kForward);
+    Mat4 skew(1.0f);
+    skew[2] = Vec4(-Vec2(ray) / ray.z, 1, 0);
+
+    const Mat4 toMap = skew * glm::mat4_cast(Inverse(facing));
+    Bounds box = Bounds::FromCenter(TransformPoint(toMap, points.front()), {});
     for (const Vec3& point : points) {
-        box.Include(toSunSpace * point);
+        box.Include(TransformPoint(toMap, point));
     }
     const Vec2 size = (glm::ceil(Vec2(box.Size()) / kSizeStep) + 1.0f) * kSizeStep;
     const Vec2 texel = size / static_cast<float>(mapSize);
-    const Vec3 position(glm::round(Vec2(box.Center()) / texel) * texel, box.min.z - kCasterReach);
-    const Mat4 projection = OrthographicProjection(size * 0.5f, 0, box.Size().z + 2 * kCasterReach);
-    return {sunRotation * position, sunRotation, projection, Vec2(static_cast<float>(mapSize))};
+    const Vec3 origin(glm::round(Vec2(box.Center()) / texel) * texel, box.min.z - kCasterReach);
+    const Mat4 projection = OrthographicProjection(size * 0.5f, 0, box.Size().z + 2 * kCasterReach) * skew;
+    return {TransformPoint(glm::inverse(toMap), origin), facing, projection, Vec2(static_cast<float>(mapSize))};
 }
 
 }  // namespace nightjar

@@ -9,7 +9,7 @@ namespace nightjar {
 
 /// How shaders read the shadow map.
 struct ShadowLookup {
-    int taps = 0;  ///< 0 without a map, 1 for plain edges, 4 for soft ones
+    int taps = 0;  ///< 0 without a map, otherwise 1, 4 or 9: the more, the softer
     Mat4 worldToMap{1.0f};
     float texel = 0;
     float offset = 0;  ///< metres along a surface's normal

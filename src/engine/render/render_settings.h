@@ -9,9 +9,9 @@ struct RenderSettings {
     static RenderSettings& Current();
 
     // The light in the shade, on what faces up, sideways and down.
-    Color ambientSky = Color::FromBytes(160, 156, 214);
-    Color ambientEquator = Color::FromBytes(158, 146, 200);
-    Color ambientGround = Color::FromBytes(112, 98, 156);
+    Color ambientSky = Color::FromBytes(166, 160, 208);
+    Color ambientEquator = Color::FromBytes(172, 164, 208);
+    Color ambientGround = Color::FromBytes(116, 104, 160);
 
     bool fog = false;
     Color fogColor = Color::FromBytes(23, 26, 51);
@@ -19,7 +19,7 @@ struct RenderSettings {
     float fogEnd = 70;
     float fogDensity = 1;  // how much it hides from `fogEnd` on
 
-    float vignette = 0.55f;  // how far the picture's corners sink into the shade
+    float vignette = 0.45f;  // how far the picture's corners sink into the shade
 };
 
 /// Gives its scene's render settings when it wakes.

@@ -6,9 +6,9 @@
 namespace nightjar {
 namespace {
 
-constexpr int kKeptMapSize = 2048;
+constexpr int kKeptMapSize = 1536;
 constexpr int kMediumMapSize = 1024;
-constexpr int kHighMapSize = 1536;
+constexpr int kHighMapSize = 1280;
 
 const Light* SunOf(const Camera& camera)
 {
@@ -98,7 +98,7 @@ ShadowLookup CameraPass::LiveShadows(Quat sunRotation, const Camera& camera)
     }
     ShadowMap& map = MapOfSize(size);
     map.Draw(painter, casters);
-    return map.Bind(high ? 4 : 1);
+    return map.Bind(high ? 9 : 4);
 }
 
 ShadowMap& CameraPass::MapOfSize(int size)

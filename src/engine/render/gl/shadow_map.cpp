@@ -23,7 +23,7 @@ void ShadowMap::Draw(Painter& painter, const DrawList& casters)
     surface.Clear(std::nullopt, true);
 
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.6f, 4.0f);
+    glPolygonOffset(2.0f, 4.0f);
     painter.Paint(casters, {}, surface);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
@@ -45,7 +45,7 @@ ShadowLookup ShadowMap::Bind(int taps) const
     return {.taps = taps,
             .worldToMap = ComposeMatrix(Vec3(0.5f), Quat(), Vec3(0.5f)) * sun.worldToClip,
             .texel = texel,
-            .offset = metresAcross * texel * 1.2f};
+            .offset = metresAcross * texel * (taps > 4 ? 1.8f : 1.2f)};
 }
 
 }  // namespace nightjar
