@@ -215,9 +215,10 @@ int ReadEnum(Reader& reader, const Node& node, std::span<const Enumerator> enume
         }
         return flags;
     }
+    const std::optional<int> number = reader.IsLenient() ? ParseInt(node.text) : std::nullopt;
     std::vector<std::string_view> names;
     for (const Enumerator& enumerator : enumerators) {
-        if (enumerator.name == node.text) {
+        if (enumerator.name == node.text || enumerator.value == number) {
             return enumerator.value;
         }
         names.push_back(enumerator.name);

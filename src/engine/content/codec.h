@@ -100,7 +100,9 @@ struct Codec<Enum> {
     static Node Write(Enum value)
     {
         const std::string_view name = NameOf(value);
-        return name.empty() ? WriteValue(static_cast<int>(value)) : Node::Quoted(std::string(name));
+        Node node = name.empty() ? WriteValue(static_cast<int>(value)) : Node::Quoted(std::string(name));
+        node.enumerator = static_cast<int>(value);
+        return node;
     }
 };
 

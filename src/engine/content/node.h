@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,6 +57,7 @@ struct Node {
     int rootDistance = 0;
     std::string key;  // of a map's entry
     std::string text;
+    std::optional<int> enumerator;  // the number behind a name that an enumeration has written
     std::vector<Node> items;
     SourceLine where;
 };

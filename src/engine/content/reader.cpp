@@ -43,7 +43,7 @@ void Reader::ReadFields(const Node& node, const Class& type, void* instance)
         for (const Node& entry : node.items) {
             if (const Field* field = type.FindField(entry.key)) {
                 ReadField(entry, *field, instance);
-            } else {
+            } else if (!lenient) {
                 Error(entry, fmt::format("no field is called '{}'", entry.key));
             }
         }

@@ -25,6 +25,10 @@ public:
     /// `subject` opens each message. `holder` is the object from which paths start, if the values are a component's.
     Reader(ContentErrors& errors, std::string subject, Object* holder = nullptr);
 
+    /// For records that programs write, not people: unknown fields are skipped, and enumerators may be numbers.
+    void BeLenient() { lenient = true; }
+    bool IsLenient() const { return lenient; }
+
     void Error(const Node& at, std::string_view message);
     /// Reports that `node` is not what was `expected`, quoting it.
     void Mismatch(const Node& node, std::string_view expected);
@@ -51,6 +55,7 @@ private:
     ContentErrors& errors;
     std::string subject;
     Object* holder;
+    bool lenient = false;
 };
 
 }  // namespace nightjar
