@@ -3,22 +3,29 @@
 namespace nightjar {
 
 Engine::Engine(const EngineOptions& options)
-    : random(options.seed), audio(options.soundOutput), content(options.contentFolders), particles(options.seed)
+    : random(options.seed),
+      device(options.device ? *options.device : simulatedDevice),
+      preferences(options.dataFolder),
+      audio(options.soundOutput),
+      content(options.contentFolders),
+      particles(options.seed)
 {
     Scenes::EventUnloaded().AddUnowned([this] { routines.DropEnded(); });
     Scenes::EventUnloaded().AddUnowned([this] { tweens.LeaveLevel(); });
     Scenes::EventUnloaded().AddUnowned([this] { rendering.LeaveLevel(); });
+    Program::EventSuspendedChanged().AddUnowned(&Audio::SetPaused);
 }
 
 Engine::~Engine()
 {
-    scenes.Shutdown();
+    Shutdown();
 }
 
 void Engine::Frame(float realSeconds)
 {
     time.BeginFrame(realSeconds);
     debugLines.Expire();
+    input.BeginFrame();
 
     scenes.Update();
     world.RunStarts();
@@ -40,6 +47,7 @@ void Engine::Frame(float realSeconds)
     rendering.Draw();
     routines.EndFrame();
     audio.Update();
+    preferences.Commit();
 }
 
 void Engine::RunPhysicsSteps()

@@ -3,12 +3,17 @@
 #include "engine/animation/animations.h"
 #include "engine/audio/audio.h"
 #include "engine/content/content.h"
+#include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/navigation/navigation.h"
 #include "engine/particles/particles.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/plane/plane_physics.h"
+#include "engine/platform/device.h"
+#include "engine/platform/program.h"
 #include "engine/platform/screen.h"
+#include "engine/platform/simulated_device.h"
+#include "engine/prefs/preferences.h"
 #include "engine/render/debug_lines.h"
 #include "engine/render/rendering.h"
 #include "engine/routines/routines.h"
@@ -26,18 +31,26 @@ struct EngineOptions {
     std::vector<std::filesystem::path> contentFolders;
     std::uint64_t seed = 1;
     SoundOutput soundOutput = SoundOutput::None;
+    /// Where the save is kept. With none, preferences last only as long as the engine.
+    std::filesystem::path dataFolder;
+    /// Must outlive the engine. With none, the device is a simulated one.
+    DeviceBackend* device = nullptr;
 };
 
 /// Owns the engine's services and runs the frame. There is one at a time.
 class Engine {
 public:
     explicit Engine(const EngineOptions& options);
-    ~Engine();
+    virtual ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
     /// Runs one frame that took `realSeconds`.
     void Frame(float realSeconds);
+
+protected:
+    /// Destroys every object, for a derived class whose members the destroy steps need. Harmless a second time.
+    void Shutdown() { scenes.Shutdown(); }
 
 private:
     void RunPhysicsSteps();
@@ -45,6 +58,11 @@ private:
     // Members are destroyed last to first: objects go before assets, and both before the services they use.
     Time time;
     Random random;
+    Program program;
+    SimulatedDevice simulatedDevice;
+    Device device;
+    Preferences preferences;
+    Input input;
     Screen screen;
     Rendering rendering;
     DebugLines debugLines;

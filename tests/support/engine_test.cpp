@@ -11,7 +11,9 @@ EngineOptions EngineTest::DefaultOptions()
     return {.contentFolders = {content, content.parent_path() / "tests/content"}};
 }
 
-EngineTest::EngineTest(const EngineOptions& options) : engine(std::make_unique<Engine>(options))
+EngineTest::EngineTest(const EngineOptions& options) : EngineTest(std::make_unique<Engine>(options)) {}
+
+EngineTest::EngineTest(std::unique_ptr<Engine> started) : engine(std::move(started))
 {
     Log::EventWritten().Add(this, [this](const LogEntry& entry) {
         if (entry.severity == Severity::Fault) {

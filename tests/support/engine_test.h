@@ -16,6 +16,7 @@ protected:
     static EngineOptions DefaultOptions();
 
     explicit EngineTest(const EngineOptions& options = DefaultOptions());
+    explicit EngineTest(std::unique_ptr<Engine> started);
     ~EngineTest() override;
 
     /// Adds a content file. The text may be indented as a whole, and its first line is the one after the quote.

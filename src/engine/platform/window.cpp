@@ -5,6 +5,7 @@
 #include "engine/platform/platform_error.h"
 #include "engine/platform/program.h"
 #include "engine/platform/screen.h"
+#include "engine/text/strings.h"
 
 #include <algorithm>
 #include <string_view>
@@ -257,7 +258,9 @@ int Window::DrawableHeight() const
 
 void Window::ShowMessage(const std::string& text)
 {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Nightjar notice", text.c_str(), native->window) != 0) {
+    // The box does not wrap its text, and one that is wider than its parent lands partly off the screen.
+    const std::string lines = Replace(text, ". ", ".\n");
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Nightjar notice", lines.c_str(), nullptr) != 0) {
         Log::Warning("could not show a message box: {}", SDL_GetError());
     }
 }

@@ -1,0 +1,46 @@
+#include "app/game.h"
+
+#include "engine/base/log.h"
+#include "publisher/build_settings.h"
+
+namespace nightjar {
+namespace {
+
+constexpr std::string_view kStartScene = "scenes/start";
+
+void Require(std::string_view id)
+{
+    if (!Content::Has(id)) {
+        Content::Errors().Add({RememberFileName(fmt::format("{}.yaml", id))},
+                              "the game cannot start without this file");
+    }
+}
+
+}  // namespace
+
+Game::Game(const EngineOptions& options) : Engine(options) {}
+
+Game::~Game()
+{
+    // Destroy steps may use what this class owns.
+    Shutdown();
+}
+
+void Game::Launch()
+{
+    Require(BuildSettings::kId);
+    Require(kStartScene);
+    if (!Content::Errors().Any()) {
+        Log::Info("Nightjar {}", BuildSettings::Get().appVersion);
+        Scenes::Load(kStartScene);
+    }
+}
+
+void Game::CheckContent()
+{
+    Require(BuildSettings::kId);
+    Require(kStartScene);
+    Content::CheckEverything();
+}
+
+}  // namespace nightjar

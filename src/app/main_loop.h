@@ -1,0 +1,30 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/platform/frame_pacer.h"
+#include "engine/platform/system_device.h"
+#include "engine/platform/window.h"
+
+#include <optional>
+
+namespace nightjar {
+
+/// The game in a real window, on the real clock.
+class MainLoop : public Tracked {
+public:
+    explicit MainLoop(EngineOptions options);
+
+    /// Plays until the player quits, or until content turns out to be broken.
+    void Run();
+
+private:
+    void ShowNotices();
+
+    Window window{{}};
+    SystemDevice device;
+    std::vector<std::string> notices;
+    std::optional<Game> game;
+    FramePacer pacer;
+};
+
+}  // namespace nightjar

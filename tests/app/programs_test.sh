@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# programs_test.sh CASE BUILD_FOLDER SOURCE_FOLDER
+# Tries the programs from outside, on a copy of the game that a case may break. Each test_ function is a ctest test.
+set -euo pipefail
+build=$2
+source=$3
+work=$(mktemp -d)
+trap 'jobs -p | xargs -r kill; rm -rf "$work"' EXIT
+
+mkdir -p "$work/copy/bin"
+cp "$build/nightjar" "$work/copy/bin/"
+cp -r "$source/content" "$work/copy/"
+nightjar=$work/copy/bin/nightjar
+export XDG_DATA_HOME=$work/home ALSOFT_DRIVERS=null
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+cd /
+
+# expect EXIT_CODE PATTERN COMMAND...
+expect() {
+    local code=0
+    "${@:3}" >"$work/output" 2>&1 || code=$?
+    if [[ $code != "$1" ]] || ! grep -qE -- "$2" "$work/output"; then
+        echo "${*:3}: wanted exit $1 and /$2/, got exit $code and:"
+        cat "$work/output"
+        exit 1
+    fi
+}
+
+start_display() {
+    local number
+    mkfifo "$work/display"
+    Xvfb -displayfd 1 -noreset -screen 0 1280x1024x24 >"$work/display" 2>/dev/null &
+    read -r number <"$work/display"
+    export DISPLAY=:$number
+}
+
+# Waits until the window is on the screen, and prints its number. The limit only keeps a failure from hanging.
+window_named() {
+    for _ in {1..1200}; do
+        xwininfo -int -name "$1" 2>/dev/null | awk '/Window id/ { id = $4 } /IsViewable/ { print id }' | grep . && return
+        sleep 0.1
+    done
+    return 1
+}
+
+test_options() {
+    expect 0 '--data DIR' "$nightjar" --help
+    expect 0 '^Nightjar [0-9]+\.[0-9]+' "$nightjar" --version
+    expect 2 'Usage:' "$nightjar" --fly
+    expect 2 'Usage:' "$nightjar" --data
+    expect 2 'Usage:' "$build/check-content" "$work/nowhere"
+    expect 2 'Usage:' "$build/playtest"
+    expect 2 'Usage:' "$build/playtest" --size 540 -
+    expect 2 'Usage:' "$build/playtest" --fps 0 -
+    expect 2 'cannot read' "$build/playtest" "$work/nowhere.play"
+    expect 1 '^-:2: jump: ' "$build/playtest" - <<<$'wait 0\njump'
+}
+
+test_no_display() {
+    expect 1 'no display' env -u DISPLAY XDG_RUNTIME_DIR="$work" "$nightjar"
+}
+
+test_broken_content() {
+    printf 'objects:\n  A: {components: {Nonsense: {}}}\n  B: {use: no/where}\n' >"$work/copy/content/scenes/start.yaml"
+    expect 1 'start.yaml:2: .*Nonsense' "$build/check-content" "$work/copy/content"
+    expect 1 'start.yaml:3: .*no/where' "$build/check-content" "$work/copy/content"
+    expect 1 'start.yaml:2: .*Nonsense' env SDL_VIDEODRIVER=offscreen "$nightjar"
+    rm "$work/copy/content/scenes/start.yaml"
+    expect 1 'start.yaml:1: .*cannot start' env SDL_VIDEODRIVER=offscreen "$nightjar"
+    rm -r "$work/copy/content"
+    expect 1 'content folder is missing' "$nightjar"
+}
+
+test_damaged_save_in_a_real_window() {
+    local data=$XDG_DATA_HOME/nightjar game notice
+    start_display
+    mkdir -p "$data"
+    echo "this was once a save" >"$data/save.db"
+    "$nightjar" &
+    game=$!
+
+    notice=$(window_named 'Nightjar notice')
+    expect 0 'once a save' cat "$data/save.db.damaged-1"
+    expect 1 'Another copy' "$nightjar" --data "$data"
+    xdotool windowfocus --sync "$notice" key Return
+    window_named Nightjar
+
+    kill -TERM "$game"
+    wait "$game"
+}
+
+test_save_outlives_the_run() {
+    expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<$'pref coins int 7\nprint prefs'
+    expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<'print prefs'
+    expect 0 '^\{\}$' "$build/playtest" - <<<'print prefs'
+}
+
+test_include_rules() {
+    mkdir -p "$work"/src/{engine/prefs,units}
+    echo '#include <sqlite3.h>' >"$work/src/engine/prefs/inner.h"
+    echo '#include "engine/prefs/inner.h"' >"$work/src/engine/prefs/outer.h"
+    echo '#include "units/guard.h"' >"$work/src/engine/upwards.cpp"
+    printf '#include "engine/prefs/outer.h"\n#include <SDL.h>\n' >"$work/src/units/guard.h"
+    for complaint in 'upwards.cpp:1: .*higher layer' 'guard.h:1: .*engine/prefs/' 'guard.h:2: .*engine/platform/'; do
+        expect 1 "$complaint" "$source/scripts/check-includes" "$work/src"
+    done
+}
+
+"test_$1"

@@ -1,0 +1,125 @@
+#include "playtest/driver.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/folders.h"
+#include "playtest/vocabulary.h"
+
+#include <chrono>
+#include <istream>
+
+namespace nightjar::playtest {
+
+Driver::Driver(const DriverOptions& options, std::ostream& output)
+    : options(options), output(output), dice(~options.seed)
+{
+    Log::EventWritten().Add(this, [this](const LogEntry& entry) {
+        if (entry.severity == Severity::Fault) {
+            faults.push_back(entry.text);
+        }
+    });
+
+    const std::filesystem::path content = FindContentFolder();
+    game.emplace(EngineOptions{.contentFolders = {content, content.parent_path() / "tests" / "content"},
+                               .seed = options.seed,
+                               .dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder,
+                               .device = &device});
+    Screen::SetWindowSize(options.width, options.height);
+    Scenes::EventLoaded().Add(this, [this] { sceneLoaded = true; });
+}
+
+std::optional<std::string> Driver::RunScript(std::istream& script)
+{
+    int number = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++number;
+        try {
+            RunLine(line);
+        } catch (const std::exception& error) {
+            return fmt::format("{}: {}: {}", number, Trim(line), error.what());
+        }
+    }
+    game.reset();
+    if (!faults.empty()) {
+        return fmt::format("{}: while closing the game: fault in {}", number, faults.front());
+    }
+    return std::nullopt;
+}
+
+void Driver::RunLine(std::string_view line)
+{
+    Words words(line);
+    if (!words.AtEnd()) {
+        Commands::Take(words, "a command")(*this, words);
+        words.ExpectEnd();
+        FailOnErrors();
+    }
+}
+
+void Driver::Step()
+{
+    if (Program::IsQuitting()) {
+        throw Failure("the game has quit");
+    }
+    if (Time::Frame() % options.framesPerSecond == options.framesPerSecond - 1) {
+        device.now += std::chrono::seconds(1);
+    }
+
+    sceneLoaded = false;
+    const auto start = std::chrono::steady_clock::now();
+    game->Frame(1.0f / static_cast<float>(options.framesPerSecond));
+    const float cost = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (sceneLoaded) {
+        costs.longestLoad = std::max(costs.longestLoad, cost);
+    } else {
+        costs.simulation.push_back(cost);
+    }
+    FailOnErrors();
+}
+
+int Driver::FramesIn(float seconds) const
+{
+    constexpr float kLongestWait = 24 * 60 * 60;
+    if (seconds < 0 || seconds > kLongestWait) {
+        throw Failure("a time must lie between nothing and a day");
+    }
+    return static_cast<int>(std::lround(seconds * static_cast<float>(options.framesPerSecond)));
+}
+
+void Driver::Press(Vec2 position)
+{
+    if (finger) {
+        throw Failure("the finger is already down");
+    }
+    finger = position;
+    Input::Push(FingerEvent{PointerAction::Down, position});
+}
+
+void Driver::Drag(Vec2 position)
+{
+    if (!finger) {
+        throw Failure("the finger is not down");
+    }
+    finger = position;
+    Input::Push(FingerEvent{PointerAction::Move, position});
+}
+
+void Driver::Release()
+{
+    if (!finger) {
+        throw Failure("the finger is not down");
+    }
+    Input::Push(FingerEvent{PointerAction::Up, *finger});
+    finger.reset();
+}
+
+void Driver::FailOnErrors() const
+{
+    if (Content::Errors().Any()) {
+        throw Failure("the content has errors:\n" + Join(Content::Errors().Lines(), "\n"));
+    }
+    if (!faults.empty()) {
+        throw Failure("fault in " + faults.front());
+    }
+}
+
+}  // namespace nightjar::playtest

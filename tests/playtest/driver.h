@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/game.h"
+#include "engine/platform/simulated_device.h"
+#include "engine/platform/window.h"
+#include "support/temporary_folder.h"
+
+#include <iosfwd>
+
+namespace nightjar::playtest {
+
+struct DriverOptions {
+    std::uint64_t seed = 1;
+    int framesPerSecond = 90;
+    int width = Screen::kDefaultWidth;
+    int height = Screen::kDefaultHeight;
+    std::filesystem::path dataFolder;  ///< empty for a fresh one that goes with the run
+};
+
+/// What the frames so far have cost, in milliseconds.
+struct FrameCosts {
+    std::vector<float> simulation;  ///< of each frame that loaded no scene
+    float longestLoad = 0;
+};
+
+/// The real game on a fixed clock, with one finger to play it. Scripts reach it through the `Vocabulary`.
+class Driver : public Tracked {
+public:
+    Driver(const DriverOptions& options, std::ostream& output);
+
+    /// Returns "LINE: reason" for the first line that fails, and nothing when the script ran through.
+    std::optional<std::string> RunScript(std::istream& script);
+
+    /// Runs a frame. A fault, a content error or a game that has quit is a `Failure`.
+    void Step();
+    int FramesIn(float seconds) const;
+
+    // Each queues an event, for the next `Step` to deliver.
+    void Press(Vec2 position);
+    void Drag(Vec2 position);
+    void Release();
+    bool IsPressing() const { return finger.has_value(); }
+
+    /// Whether the first scene has been asked for.
+    bool HasStarted() const { return Time::Frame() > 0; }
+
+    Game& GetGame() { return *game; }
+    SimulatedDevice& GetDevice() { return device; }
+    RandomGenerator& Dice() { return dice; }
+    std::ostream& Output() { return output; }
+    const DriverOptions& Options() const { return options; }
+    const FrameCosts& Costs() const { return costs; }
+    int FaultCount() const { return faults.Count(); }
+
+private:
+    void RunLine(std::string_view line);
+    void FailOnErrors() const;
+
+    DriverOptions options;
+    std::ostream& output;
+    RandomGenerator dice;  // apart from the game's, so that the driver's choices do not shift those
+    TemporaryFolder scratch;
+    SimulatedDevice device;
+    List<std::string> faults;
+    FrameCosts costs;
+    std::optional<Vec2> finger;
+    bool sceneLoaded = false;  // in this frame
+    std::optional<Game> game;
+};
+
+}  // namespace nightjar::playtest

@@ -1,0 +1,63 @@
+#include "app/command_line.h"
+#include "engine/text/number_text.h"
+#include "engine/text/strings.h"
+#include "playtest/driver.h"
+
+#include <fstream>
+
+namespace nightjar::playtest {
+namespace {
+
+constexpr int kLongestSide = 8192;
+
+void ReadSize(const std::string& text, DriverOptions& options)
+{
+    const std::vector<std::string> sides = Split(text, 'x');
+    options.width = ParseInt(sides.front()).value_or(0);
+    options.height = ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(options.width, options.height) < 1 ||
+        std::max(options.width, options.height) > kLongestSide) {
+        throw CLI::ValidationError("--size", "write it like 540x960");
+    }
+}
+
+int Play(const DriverOptions& options, const std::string& scriptName)
+{
+    std::ifstream file;
+    if (scriptName != "-") {
+        file.open(scriptName);
+        if (!file || std::filesystem::is_directory(scriptName)) {
+            throw CLI::ValidationError("SCRIPT", "cannot read " + scriptName);
+        }
+    }
+    Driver driver(options, std::cout);
+    if (const auto failure = driver.RunScript(file.is_open() ? file : std::cin)) {
+        std::cerr << scriptName << ':' << *failure << '\n';
+        return kExitFailure;
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace nightjar::playtest
+
+int main(int argc, char** argv)
+{
+    using namespace nightjar::playtest;
+
+    DriverOptions options;
+    std::string script;
+    CLI::App program("Plays the game from a script on a fixed clock; see docs/playtest.md.", "playtest");
+    program.add_option("SCRIPT", script, "The script, or - for standard input")->required();
+    program.add_option("--seed", options.seed, "Seeds the game's random numbers")->capture_default_str();
+    program.add_option("--fps", options.framesPerSecond, "Frames in a second of the game's time")
+        ->check(CLI::Range(1, 1000))
+        ->capture_default_str();
+    program
+        .add_option_function<std::string>(
+            "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window in pixels [540x960]")
+        ->type_name("WxH");
+    program.add_option("--data", options.dataFolder, "The save's folder [a fresh one]")->type_name("DIR");
+
+    return nightjar::RunProgram(program, argc, argv, [&] { return Play(options, script); });
+}
