@@ -1,6 +1,6 @@
 #include "foundation/scene/scene_reference.h"
 
-#include "engine/scene/scenes.h"
+#include "engine/content/content.h"
 
 #include <fmt/format.h>
 
@@ -15,7 +15,8 @@ void SceneReference::Describe(Type<SceneReference>& type)
 
 void SceneReference::Check(Complaints& complaints) const
 {
-    if (!scenePath.empty() && !Scenes::CanLoad(scenePath)) {
+    // Only looks for the file: a pack names dozens of levels, and reading them all would hold up the first frame.
+    if (!scenePath.empty() && !Content::Has(scenePath) && !Content::Has("scenes/" + scenePath)) {
         complaints.push_back(fmt::format("no scene is called '{}'", scenePath));
     }
 }
