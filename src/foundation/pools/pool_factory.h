@@ -33,7 +33,9 @@ public:
 
     /// With no `parent`, or once it is destroyed, copies go to the root of the scene.
     CloneFactory(Ref<T> original, Ref<Transform> parent, std::string name, Preparation preparation = {})
-        : parent(parent), original(original), instanceName(std::move(name)),
+        : parent(parent),
+          original(original),
+          instanceName(std::move(name)),
           customObjectPreparation(std::move(preparation))
     {}
 

@@ -37,7 +37,8 @@ void SingletonPools::AddPool(PoolKind id, bool reparent)
     if (!reparent || pools.contains(id)) {
         return;
     }
-    Object& holder = parentTransfer ? *CreateNew("Pool_" + std::string(NameOf(id))) : GetPoolDefaultParent(id)->GetObject();
+    Object& holder =
+        parentTransfer ? *CreateNew("Pool_" + std::string(NameOf(id))) : GetPoolDefaultParent(id)->GetObject();
     const Ref<PoolWatcher> watcher = holder.Add<PoolWatcher>();
     watcher->pool = id;
     watcher->parentForDead = holder.GetTransform();
