@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "authoring/maps/level_expander.h"
 #include "engine/base/log.h"
 #include "publisher/build_settings.h"
 
@@ -18,7 +19,10 @@ void Require(std::string_view id)
 
 }  // namespace
 
-Game::Game(const EngineOptions& options) : Engine(options) {}
+Game::Game(const EngineOptions& options) : Engine(options)
+{
+    Content::AddExpander("map", ExpandLevel);
+}
 
 Game::~Game()
 {

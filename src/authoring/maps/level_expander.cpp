@@ -5,6 +5,7 @@
 #include "authoring/maps/nodes.h"
 #include "authoring/maps/placements.h"
 #include "engine/content/content.h"
+#include "engine/math/bounds.h"
 
 #include <fmt/format.h>
 
