@@ -4,6 +4,7 @@
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/system_device.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 
 #include <optional>
 
@@ -24,6 +25,7 @@ private:
     SystemDevice device;
     std::vector<std::string> notices;
     std::optional<Game> game;
+    Graphics graphics;
     FramePacer pacer;
 };
 

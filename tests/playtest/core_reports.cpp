@@ -76,6 +76,9 @@ Json StatsReport(Driver& driver, Words&)
             {"faults", driver.FaultCount()},
             {"sim_ms_p50", JsonOf(Percentile(costs.simulation, 50))},
             {"sim_ms_p99", JsonOf(Percentile(costs.simulation, 99))},
+            {"frame_ms_p50", JsonOf(Percentile(costs.whole, 50))},
+            {"draw_calls_max", costs.mostDrawCalls},
+            {"triangles_max", costs.mostTriangles},
             {"load_ms_max", JsonOf(costs.longestLoad)},
             {"rss_mb", usage.ru_maxrss / 1024}};
 }

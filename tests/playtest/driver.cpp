@@ -8,6 +8,14 @@
 #include <istream>
 
 namespace nightjar::playtest {
+namespace {
+
+float MillisecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+}  // namespace
 
 Driver::Driver(const DriverOptions& options, std::ostream& output)
     : options(options), output(output), dice(~options.seed)
@@ -64,16 +72,48 @@ void Driver::Step()
         device.now += std::chrono::seconds(1);
     }
 
+    Graphics* drawing = options.drawsEveryFrame ? &GetGraphics() : nullptr;
     sceneLoaded = false;
     const auto start = std::chrono::steady_clock::now();
     game->Frame(1.0f / static_cast<float>(options.framesPerSecond));
-    const float cost = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const float cost = MillisecondsSince(start);
     if (sceneLoaded) {
         costs.longestLoad = std::max(costs.longestLoad, cost);
     } else {
         costs.simulation.push_back(cost);
     }
+    if (drawing) {
+        drawing->DrawFrame();
+        drawing->Finish();
+        NoteFigures();
+        if (!sceneLoaded) {
+            costs.whole.push_back(MillisecondsSince(start));
+        }
+    }
     FailOnErrors();
+}
+
+Bitmap Driver::Screenshot()
+{
+    Bitmap shot = GetGraphics().Screenshot();
+    NoteFigures();
+    return shot;
+}
+
+Graphics& Driver::GetGraphics()
+{
+    if (!graphics) {
+        window.emplace(WindowSettings{.width = options.width, .height = options.height, .offscreen = true});
+        // The driver draws by itself, so that it can time a frame with and without its drawing.
+        graphics.emplace().drawsEveryFrame = false;
+    }
+    return *graphics;
+}
+
+void Driver::NoteFigures()
+{
+    costs.mostDrawCalls = std::max(costs.mostDrawCalls, graphics->Figures().drawCalls);
+    costs.mostTriangles = std::max(costs.mostTriangles, graphics->Figures().triangles);
 }
 
 int Driver::FramesIn(float seconds) const

@@ -3,6 +3,7 @@
 #include "app/game.h"
 #include "engine/platform/simulated_device.h"
 #include "engine/platform/window.h"
+#include "engine/render/graphics.h"
 #include "support/temporary_folder.h"
 
 #include <iosfwd>
@@ -15,12 +16,16 @@ struct DriverOptions {
     int width = Screen::kDefaultWidth;
     int height = Screen::kDefaultHeight;
     std::filesystem::path dataFolder;  ///< empty for a fresh one that goes with the run
+    bool drawsEveryFrame = false;
 };
 
 /// What the frames so far have cost, in milliseconds.
 struct FrameCosts {
     std::vector<float> simulation;  ///< of each frame that loaded no scene
     float longestLoad = 0;
+    std::vector<float> whole;  ///< of those that were also drawn, with their drawing
+    int mostDrawCalls = 0;
+    int mostTriangles = 0;
 };
 
 /// The real game on a fixed clock, with one finger to play it. Scripts reach it through the `Vocabulary`.
@@ -34,6 +39,9 @@ public:
     /// Runs a frame. A fault, a content error or a game that has quit is a `Failure`.
     void Step();
     int FramesIn(float seconds) const;
+
+    /// Draws the game as it stands.
+    Bitmap Screenshot();
 
     // Each queues an event, for the next `Step` to deliver.
     void Press(Vec2 position);
@@ -55,6 +63,9 @@ public:
 private:
     void RunLine(std::string_view line);
     void FailOnErrors() const;
+    /// Opens a window off screen at the first call.
+    Graphics& GetGraphics();
+    void NoteFigures();
 
     DriverOptions options;
     std::ostream& output;
@@ -66,6 +77,8 @@ private:
     std::optional<Vec2> finger;
     bool sceneLoaded = false;  // in this frame
     std::optional<Game> game;
+    std::optional<Window> window;
+    std::optional<Graphics> graphics;
 };
 
 }  // namespace nightjar::playtest

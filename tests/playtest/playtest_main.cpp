@@ -58,6 +58,7 @@ int main(int argc, char** argv)
             "--size", [&](const std::string& text) { ReadSize(text, options); }, "The window in pixels [540x960]")
         ->type_name("WxH");
     program.add_option("--data", options.dataFolder, "The save's folder [a fresh one]")->type_name("DIR");
+    program.add_flag("--render", options.drawsEveryFrame, "Draw every frame, off screen");
 
     return nightjar::RunProgram(program, argc, argv, [&] { return Play(options, script); });
 }
