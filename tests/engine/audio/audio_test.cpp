@@ -171,13 +171,13 @@ TEST_F(AudioTest, DistanceTakesLittleAndOnlyFromPlacedSounds)
     EXPECT_NEAR(Distance(Levels(), near), 0, 0.01f);
 }
 
-TEST_F(AudioTest, APauseHoldsSoundsWhereTheyAre)
+TEST_F(AudioTest, SuspendingTheProgramHoldsSoundsWhereTheyAre)
 {
     source->Play();
     Listen(0.1f);
-    Audio::SetPaused(true);
+    Program::SetSuspended(true);
     EXPECT_EQ(PeakOf(Listen(1)), 0);
-    Audio::SetPaused(false);
+    Program::SetSuspended(false);
     EXPECT_TRUE(source->IsPlaying());
     EXPECT_GT(PeakOf(Listen(0.1f)), 0.3f);
 }
