@@ -142,8 +142,7 @@ void Animator::Rebind()
     std::vector<int> animated;
     for (int index = 0; index < rig.BoneCount(); ++index) {
         const ClipSet::Channels channels = clips.ChannelsOf(index);
-        const Ref<Transform> found =
-            channels.Any() ? FindBone(GetTransform(), rig.BoneName(index)) : nullptr;
+        const Ref<Transform> found = channels.Any() ? FindBone(GetTransform(), rig.BoneName(index)) : nullptr;
         if (!found) {
             bones[index] = {};
             continue;
