@@ -54,7 +54,7 @@ TEST_F(Ragdolls, FallHoldTogetherAndGoToSleep)
 
         float widestGap = 0;
         float topSpeed = 0;
-        for (int frame = 0; frame < 600 && !AllAsleep(); ++frame) {
+        for (int frame = 0; frame < 1000 && !AllAsleep(); ++frame) {
             RunFrames();
             for (int i = 1; i < bones.Count(); ++i) {
                 widestGap = std::max(widestGap, Distance(bones[i]->GetTransform().LocalPosition(), sockets[i]));

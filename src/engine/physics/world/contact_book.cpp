@@ -70,7 +70,7 @@ void TellEntry(const Contact& contact)
         TellBoth(contact, kEnter);
         return;
     }
-    Transform& mover = contact.first->GetTransform();
+    Transform& mover = contact.firstBody ? contact.firstBody->GetTransform() : contact.first->GetTransform();
     const Vec3 end = mover.LocalPosition();
     mover.Move(-contact.overshoot);
     const Vec3 spot = mover.LocalPosition();

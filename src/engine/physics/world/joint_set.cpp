@@ -10,7 +10,7 @@ namespace nightjar {
 
 namespace {
 
-constexpr int kSolverIterations = 24;
+constexpr int kRopeIterations = 40;  // a long chain needs more than the solver gives the rest
 constexpr float kWidestCone = 150;   // degrees; the twist of a limb swung right back has no meaning
 constexpr float kNarrowestCone = 5;  // degrees; Bullet locks or frees an axis whose span is much less
 
@@ -35,6 +35,13 @@ public:
     btTransform Frame(Vec3 pivot, Quat axes) { return Body().getWorldTransform().inverse() * ToBullet(pivot, axes); }
     bool IsOn(const RigidBody* body) const { return owner == body; }
     bool IsAwake() const { return simulated && !simulated->IsAsleep(); }
+
+    void MarkAsLimb()
+    {
+        if (simulated) {
+            simulated->MarkAsLimb();
+        }
+    }
 
     /// Returns whether the stand-in had to move.
     bool Follow()
@@ -80,7 +87,12 @@ public:
         } else {
             constraint = MakeCone(dynamic_cast<const BallJoint&>(joint).GetLimits());
         }
-        constraint->setOverrideNumSolverIterations(kSolverIterations);
+        if (constraint->getConstraintType() == POINT2POINT_CONSTRAINT_TYPE) {
+            constraint->setOverrideNumSolverIterations(kRopeIterations);
+        } else {
+            limb.MarkAsLimb();
+            base.MarkAsLimb();
+        }
         dynamics.addConstraint(constraint.get(), true);
         Wake();
     }

@@ -9,8 +9,8 @@ namespace nightjar {
 
 namespace {
 
-constexpr float kRestingSpeed = 0.15f;  // metres per second
-constexpr float kRestingSpin = 0.8f;    // radians per second
+constexpr float kRestingShift = 0.06f;  // metres
+constexpr float kRestingTurn = 20;      // degrees
 constexpr float kTopSpeed = 100;
 constexpr float kAbyss = -100;  // whatever has fallen this far is left there
 constexpr float kLeastScale = 1e-4f;
@@ -18,6 +18,12 @@ constexpr float kBareInertia = 0.1f;           // per kilogram, of a body withou
 constexpr float kLeastJointedInertia = 0.02f;  // per kilogram
 constexpr float kAlwaysSafeTravel = 0.08f;     // metres
 constexpr int kMostStepParts = 4;
+
+constexpr float kLeastLimbDrag = 3;  // angular
+constexpr float kSecondsToFall = 2;
+constexpr float kSettlingSpeed = 0.4f;  // metres per second; a free fall gets past it in spite of the drag
+constexpr float kSettlingDrag = 10;
+constexpr float kSettlingAngularDrag = 30;
 
 float VolumeOf(const ColliderShape& shape)
 {
@@ -86,7 +92,7 @@ void SimulatedBody::Build()
     body.setCollisionShape(&shape);
     body.setMassProps(owner.mass, owner.lockRotation ? btVector3(0, 0, 0) : built->inertia);
     body.setFlags(BT_DISABLE_WORLD_GRAVITY);
-    body.setSleepingThresholds(kRestingSpeed, kRestingSpin);
+    body.setSleepingThresholds(BT_LARGE_FLOAT, BT_LARGE_FLOAT);  // `JudgeRest` decides instead
     body.setUserPointer(this);
     Place();
 }
@@ -172,8 +178,16 @@ int SimulatedBody::BeginStep()
     if (IsAsleep()) {
         return 0;
     }
-    const Vec3 velocity = ClampLength(owner.velocity / (1 + owner.drag * Time::kPhysicsStep), kTopSpeed);
-    const Vec3 spin = ClampLength(owner.angularVelocity / (1 + owner.angularDrag * Time::kPhysicsStep), owner.maxSpin);
+    built->secondsAwake += Time::kPhysicsStep;
+    float drag = owner.drag;
+    float angularDrag = owner.angularDrag;
+    if (built->isLimb) {
+        const bool settling = built->secondsAwake > kSecondsToFall && Length(owner.velocity) < kSettlingSpeed;
+        drag += settling ? kSettlingDrag : 0;
+        angularDrag = std::max(angularDrag, kLeastLimbDrag) + (settling ? kSettlingAngularDrag : 0);
+    }
+    const Vec3 velocity = ClampLength(owner.velocity / (1 + drag * Time::kPhysicsStep), kTopSpeed);
+    const Vec3 spin = ClampLength(owner.angularVelocity / (1 + angularDrag * Time::kPhysicsStep), owner.maxSpin);
     built->body.setLinearVelocity(ToBullet(velocity));
     built->body.setAngularVelocity(ToBullet(spin));
     built->body.setGravity(ToBullet(owner.gravity ? Physics::kGravity : Vec3()));
@@ -196,8 +210,18 @@ void SimulatedBody::EndStep()
     }
     owner.velocity = FromBullet(body.getLinearVelocity());
     owner.angularVelocity = FromBullet(body.getAngularVelocity());
+    JudgeRest();
+}
+
+/// By how far it gets, not by its speed: a limb pressed against its joint's limit trembles without going anywhere.
+void SimulatedBody::JudgeRest()
+{
     if (pose.position.y < kAbyss) {
-        body.setActivationState(ISLAND_SLEEPING);
+        built->body.setActivationState(ISLAND_SLEEPING);
+    } else if (Distance(pose.position, restingAt.position) > kRestingShift ||
+               Angle(pose.rotation, restingAt.rotation) > kRestingTurn) {
+        restingAt = pose;
+        Wake();
     }
 }
 

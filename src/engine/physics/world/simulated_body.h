@@ -32,6 +32,8 @@ public:
     void Build();
     /// Gives it the turning inertia that a solver needs to keep a chain of light limbs together.
     void SteadyForJoints();
+    /// A limb turns stiffly, and once it has had time to fall, its last slow movements are damped away.
+    void MarkAsLimb() { built->isLimb = true; }
 
     bool IsAsleep() const { return !stale && (!built || !built->body.isActive()); }
     void Wake();
@@ -61,12 +63,15 @@ private:
         btTransform massFrame = btTransform::getIdentity();  // in the object's unscaled space
         btVector3 inertia{1, 1, 1};
         float thickness = kInfinity;
+        bool isLimb = false;
+        float secondsAwake = 0;
     };
 
     btCollisionShape& BuildShape();
     ColliderShape RelativeShape(const ColliderProxy& proxy) const;
     bool HasSize() const;
     void Place();
+    void JudgeRest();
     void NoteShown();
 
     RigidBody& owner;
@@ -75,9 +80,10 @@ private:
     bool stale = true;
 
     Pose pose;
-    Pose previous;  // a step ago
-    Pose wanted;    // what `Show` last asked of the transform
-    Pose shown;     // what the transform made of that
+    Pose previous;   // a step ago
+    Pose restingAt;  // if it stays near this for long enough, it falls asleep
+    Pose wanted;     // what `Show` last asked of the transform
+    Pose shown;      // what the transform made of that
     std::uint32_t shownVersion = 0;
 };
 

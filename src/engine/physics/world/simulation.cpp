@@ -7,6 +7,7 @@ namespace nightjar {
 namespace {
 
 constexpr int kPooledPairs = 256;  // more come from the heap
+constexpr int kSolverIterations = 16;
 constexpr float kSecondsToFallAsleep = 0.6f;
 constexpr float kLeastBounceSpeed = 1;  // metres per second
 constexpr float kTouching = 0.005f;     // metres
@@ -71,7 +72,9 @@ Simulation::Simulation(const ColliderIndex& index) : index(index), configuration
     solving.m_restitutionVelocityThreshold = kLeastBounceSpeed;
     // Bodies that overlap are moved apart and gain no speed by it, however shallow the overlap.
     solving.m_splitImpulsePenetrationThreshold = 0;
-    solving.m_minimumSolverBatchSize = 1;  // so that only islands with joints pay for their extra iterations
+    // With friction along the sliding direction alone, whatever lies still would creep.
+    solving.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS | SOLVER_DISABLE_VELOCITY_DEPENDENT_FRICTION_DIRECTION;
+    solving.m_numIterations = kSolverIterations;
 }
 
 void Simulation::PutFixed(ColliderProxy& proxy)
