@@ -26,6 +26,7 @@ void Engine::Frame(float realSeconds)
     time.BeginFrame(realSeconds);
     debugLines.Expire();
     input.BeginFrame();
+    interface.SendEvents();
 
     scenes.Update();
     world.RunStarts();
@@ -44,6 +45,7 @@ void Engine::Frame(float realSeconds)
 
     world.RunDestruction();
 
+    interface.LayOut();
     rendering.Draw();
     routines.EndFrame();
     audio.Update();

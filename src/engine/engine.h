@@ -21,6 +21,7 @@
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/interface.h"
 
 #include <filesystem>
 
@@ -65,6 +66,7 @@ private:
     Input input;
     Screen screen;
     Rendering rendering;
+    Interface interface;
     DebugLines debugLines;
     Audio audio;
     Physics physics;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 namespace nightjar {
 
@@ -10,5 +11,9 @@ std::filesystem::path UserDataFolder();
 /// The "content" folder beside the executable or in the nearest folder above it, whatever the working directory.
 /// Throws a `PlatformError` when there is none.
 std::filesystem::path FindContentFolder();
+
+/// Where fonts are looked for, in order: the folders that NIGHTJAR_FONT_PATH lists, "fonts" beside the executable,
+/// and the system's. Some may not exist.
+std::vector<std::filesystem::path> FontFolders();
 
 }  // namespace nightjar
