@@ -1,6 +1,7 @@
 #include "authoring/building/wall_dressing.h"
 
 #include "engine/math/random.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 
 #include <fmt/format.h>
@@ -15,12 +16,13 @@ void WallDressing::Describe(Type<WallDressing>& type)
     type.Field("meshes", &WallDressing::meshes).Required();
     type.Field("spacing", &WallDressing::spacing);
     type.Field("heights", &WallDressing::heights);
+    type.Field("avoids", &WallDressing::avoids);
     type.Rule(&WallDressing::Check);
 }
 
 void WallDressing::Check(Complaints& complaints) const
 {
-    if (meshes.empty() || spacing <= 0 || !Get<MeshRenderer>()) {
+    if (meshes.empty() || meshes.Contains(nullptr) || spacing <= 0 || !Get<MeshRenderer>()) {
         complaints.push_back("needs meshes, a spacing above zero, and a MeshRenderer beside it");
     }
 }
@@ -34,6 +36,12 @@ void WallDressing::OnWake()
         }
     }
     Get<MeshRenderer>()->SetMeshData(std::move(mesh));
+}
+
+bool WallDressing::IsCovered(Vec3 place, const Edge& edge) const
+{
+    constexpr float kClearance = 0.45f;  // metres
+    return avoids != LayerMask() && Physics::NearestInSphere(place + edge.Outwards() * 0.2f, kClearance, avoids);
 }
 
 void WallDressing::Dress(MeshData& mesh, const Edge& edge) const
@@ -51,8 +59,7 @@ void WallDressing::Dress(MeshData& mesh, const Edge& edge) const
                 pick = (pick + 1) % meshes.Count();
             }
             previous = pick;
-            // An empty entry leaves a gap.
-            if (meshes[pick]) {
+            if (!IsCovered(WithY(foot, height), edge)) {
                 mesh.Append(meshes[pick]->Data(), ComposeMatrix(WithY(foot, height), rotation, Vec3(1)));
             }
         }

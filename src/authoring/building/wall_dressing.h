@@ -2,6 +2,7 @@
 
 #include "authoring/building/outline.h"
 #include "engine/render/mesh.h"
+#include "engine/scene/layers.h"
 
 namespace nightjar {
 
@@ -15,10 +16,12 @@ private:
     void OnWake() override;
     void Check(Complaints& complaints) const;
     void Dress(MeshData& mesh, const Edge& edge) const;
+    bool IsCovered(Vec3 place, const Edge& edge) const;
 
     Along along = Along::InnerFaces;
     List<Ref<Mesh>> meshes;  // each with its back at z = 0; one is picked for each place
     float spacing = 2;       // the least length of wall that one takes, in metres
+    LayerMask avoids;        // none hangs behind something on these layers
     List<float> heights{0};  // a row of them at each
 };
 
