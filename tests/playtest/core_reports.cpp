@@ -103,6 +103,20 @@ Json HashReport(Driver& driver, Words& words)
     return fmt::format("{:08x}", HashText(state));
 }
 
+Condition StatIsAbove(Driver& driver, Words& words)
+{
+    const std::string name = words.Take("the figure");
+    if (!StatsReport(driver, words).contains(name) || !words.TakeIf("above")) {
+        throw Failure("expected a figure that `print stats` shows, then \"above\" and a number");
+    }
+    return [&driver, &words, name, limit = words.TakeFloat("the limit")]() -> Finding {
+        const Json value = StatsReport(driver, words)[name];
+        return {value.get<double>() > limit, "it is " + value.dump()};
+    };
+}
+
+const Conditions kConditions{{"stat", StatIsAbove}};
+
 const Reports kReports{{"prefs", PreferencesReport},
                        {"tree", TreeReport},
                        {"stats", StatsReport},

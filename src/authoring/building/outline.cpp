@@ -42,8 +42,12 @@ List<Edge> BuildingOutline::Edges(Along along) const
 
 void AddLevelQuad(MeshData& mesh, const Area& area, float height, Color color)
 {
+    // Where a long side meets two short ones, rounding would leave pinholes.
+    constexpr float kOverlap = 0.0005f;  // metres
+    const Vec2 low = area.min - kOverlap;
+    const Vec2 high = area.max + kOverlap;
     const auto first = static_cast<VertexIndex>(mesh.vertices.size());
-    for (const Vec2& corner : {area.min, Vec2(area.min.x, area.max.y), area.max, Vec2(area.max.x, area.min.y)}) {
+    for (const Vec2& corner : {low, Vec2(low.x, high.y), high, Vec2(high.x, low.y)}) {
         mesh.AddVertex({.position = {corner.x, height, corner.y}, .uv = corner, .color = color});
     }
     mesh.AddQuad(first, first + 1, first + 2, first + 3);

@@ -45,7 +45,8 @@ public:
         RandomGenerator dice(HashText(fmt::format("{} {}", cell.column, cell.row)));
         const Node& use = entry.use->node;
         Furnishing thing{.entry = &entry,
-                         .cell = cell,
+                         .block = stance->block,
+                         .front = stance->front,
                          .use = use.IsList() ? use.items[dice.Range(0, static_cast<int>(use.items.size()))] : use,
                          .position = MapToWorld(stance->block.Middle()),
                          .yaw = YawOf(stance->front)};
@@ -118,6 +119,23 @@ private:
     Grid<bool> taken;
 };
 
+/// A lone chair at a desk that is two cells wide moves to the desk's middle.
+void LineUp(Furnishing& seat, const std::vector<Furnishing>& things, const LevelMap& map)
+{
+    const Cell ahead = seat.block.first.Next(seat.front);
+    if (seat.block.Area() > 1 || seat.entry->toward.find(map.LetterAt(ahead)) == std::string::npos) {
+        return;
+    }
+    for (const Furnishing& desk : things) {
+        const CellBlock places = desk.block.Beside(Opposite(seat.front));
+        const Cell other = places.first == seat.block.first ? places.last : places.first;
+        const bool sitsHere = places.first == seat.block.first || places.last == seat.block.first;
+        if (places.Area() == 2 && sitsHere && map.CanStandAt(other)) {
+            seat.position = MapToWorld(places.Middle());
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Furnishing> Furnish(const LevelMap& map, ContentErrors& errors)
@@ -134,6 +152,9 @@ std::vector<Furnishing> Furnish(const LevelMap& map, ContentErrors& errors)
         } else {
             map.Report(errors, cell, fmt::format("must fill {} by {} cells", entry.size[0], entry.size[1]));
         }
+    }
+    for (Furnishing& thing : things) {
+        LineUp(thing, things, map);
     }
     return things;
 }

@@ -7,8 +7,9 @@ namespace nightjar {
 /// One thing that a map's letters stand for, and where it goes.
 struct Furnishing {
     const LegendEntry* entry = nullptr;
-    Cell cell;  // its top left one
-    Node use;   // the template that was chosen
+    CellBlock block;
+    Compass front = Compass::South;
+    Node use;  // the template that was chosen
     Vec3 position;
     float yaw = 0;
 };

@@ -134,7 +134,7 @@ private:
     void WriteFurnishings()
     {
         for (const Furnishing& thing : Furnish(map, errors)) {
-            Node object = Node::MakeMap(map.LineOf(thing.cell));
+            Node object = Node::MakeMap(map.LineOf(thing.block.first));
             object.Set("use", thing.use);
             if (thing.entry->with) {
                 object.MergeEntries(thing.entry->with->node);
@@ -145,7 +145,7 @@ private:
             }
             const std::string_view name = NameOf(thing.entry->role);
             if (objects.Find(name)) {
-                map.Report(errors, thing.cell, fmt::format("is a second {}", name));
+                map.Report(errors, thing.block.first, fmt::format("is a second {}", name));
             }
             Put(object, "position", thing.position);
             objects.Set(name, std::move(object));
