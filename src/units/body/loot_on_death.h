@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace nightjar {
+
+class Damageable;
+class ParticleSystem;
+class RigidBody;
+
+/// Scatters an enemy's coins when it dies, and hands the hero the key if it carried one. The coins are made beforehand
+/// and wait under the enemy, so that a kill costs no more than waking them.
+class LootOnDeath : public Component {
+public:
+    /// Tops the waiting coins up to as many as a death drops.
+    void InstantiateCoins();
+    /// Never more than a death would.
+    void DropMoney(int amount);
+    void AdditionalMoneyDrop(int amount) { DropMoney(amount); }
+    void DropLoot();
+    bool ShowKeyTest() const { return showKey || key; }
+
+    /// Scales every number of coins.
+    float CoinsMultiplier() const { return coinsMultiplier; }
+    void SetCoinsMultiplier(float multiplier) { coinsMultiplier = multiplier; }
+
+    static void Describe(Type<LootOnDeath>& type);
+
+private:
+    void OnStart() override;
+    void OnDeath();
+    int CoinsFor(int amount) const;
+    void Throw(RigidBody& coin) const;
+    void CheckAuthoring(Complaints& complaints) const;
+
+    int lootAmount = 0;
+    int lootValueEveryN = 0;  // only every Nth coin is worth anything; 0 for all
+    float lootDropSpread = 1;
+    Ref<Damageable> damageable;
+    Ref<Object> lootTemplate;
+    bool showKey = false;
+    Ref<Object> key;
+    Ref<ParticleSystem> keyGlowEffect;
+    List<Ref<RigidBody>> lootCoins;
+    float coinsMultiplier = 1;
+};
+
+}  // namespace nightjar

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+
+namespace nightjar {
+
+class Mesh;
+class MeshRenderer;
+
+/// Shows how far someone sees: a flat fan, cut short by walls and refined at their corners. It decides nothing; the
+/// seeing is done by a targeting component.
+///
+/// A fan that stands still or is far from the hero is redrawn only every few frames.
+class FieldOfView : public Component {
+public:
+    struct ViewCastInfo {
+        bool hit = false;
+        Vec3 point;
+        float dst = 0;
+        float angle = 0;
+    };
+
+    /// The points found on either side of a corner. One that was not found is zero.
+    struct EdgeInfo {
+        Vec3 pointA;
+        Vec3 pointB;
+        float distA = 0;
+        float distB = 0;
+    };
+
+    /// While set, every fan counts the hero as near.
+    static inline bool ignorePlayerDistance = false;
+
+    /// `angle` is the whole opening in degrees, 360 for a circle. Nothing is drawn before this.
+    void Init(float distance, float angle);
+    float ViewRadius() const { return viewRadius; }
+    float ViewAngle() const { return viewAngle; }
+    Ref<MeshRenderer> ViewMeshFilter() const { return viewMeshFilter; }
+
+    Vec3 DirFromAngle(float angle, bool angleIsGlobal) const;
+    ViewCastInfo ViewCast(float globalAngle) const;
+    EdgeInfo FindEdge(const ViewCastInfo& minViewCast, const ViewCastInfo& maxViewCast) const;
+
+    static void Describe(Type<FieldOfView>& type);
+
+private:
+    void OnAfterFrame() override;
+    int FramesBetweenRedraws() const;
+    void DrawFieldOfView();
+
+    float viewRadius = 0;
+    float viewAngle = 0;
+    LayerMask obstacleMask;
+    float meshResolution = 0.5f;  // rays a degree
+    int edgeResolveIterations = 5;
+    float edgeDstThreshold = 0.5f;  // neighbouring hits further apart than this have a corner between them
+    Ref<MeshRenderer> viewMeshFilter;
+
+    Ref<Mesh> viewMesh;
+    bool initted = false;
+    int stepCount = 0;
+    float stepAngleSize = 0;
+    Vec3 dirOld;
+    Vec3 posOld;
+    int rndFrameShift = 0;  // keeps the fans from all redrawing in one frame
+};
+
+}  // namespace nightjar
