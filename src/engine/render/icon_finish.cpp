@@ -19,17 +19,23 @@ std::vector<float> DistancesFromShape(const Bitmap& picture)
     std::vector<float> distances(picture.pixels.size());
     std::ranges::transform(picture.pixels, distances.begin(),
                            [](PackedColor pixel) { return pixel.a > 0 ? 0 : kInfinity; });
-    const int count = picture.width * picture.height;
+    const auto relax = [&](int x, int y, int way) {
+        float& distance = distances[y * picture.width + x];
+        if (distance == 0) {
+            return;
+        }
+        for (const Step& step : kSteps) {
+            const int fromX = x - step.x * way;
+            const int fromY = y - step.y * way;
+            if (fromX >= 0 && fromX < picture.width && fromY >= 0 && fromY < picture.height) {
+                distance = std::min(distance, distances[fromY * picture.width + fromX] + step.length);
+            }
+        }
+    };
     for (const int way : {1, -1}) {
-        for (int i = way > 0 ? 0 : count - 1; i >= 0 && i < count; i += way) {
-            const int x = i % picture.width;
-            const int y = i / picture.width;
-            for (const Step& step : kSteps) {
-                const int fromX = x - step.x * way;
-                const int fromY = y - step.y * way;
-                if (fromX >= 0 && fromX < picture.width && fromY >= 0 && fromY < picture.height) {
-                    distances[i] = std::min(distances[i], distances[fromY * picture.width + fromX] + step.length);
-                }
+        for (int y = 0; y < picture.height; ++y) {
+            for (int x = 0; x < picture.width; ++x) {
+                relax(way > 0 ? x : picture.width - 1 - x, way > 0 ? y : picture.height - 1 - y, way);
             }
         }
     }

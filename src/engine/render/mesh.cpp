@@ -8,6 +8,12 @@ NIGHTJAR_CLASS(Mesh);
 
 Mesh::Mesh(MeshData data) : data(std::move(data)) {}
 
+std::uint32_t Mesh::NextVersion()
+{
+    static std::uint32_t last = 0;
+    return ++last;
+}
+
 const MeshData& Mesh::Data() const
 {
     if (!data) {
@@ -21,7 +27,7 @@ MeshData& Mesh::Edit()
     Data();
     bounds.reset();
     hull.clear();
-    ++version;
+    version = NextVersion();
     return *data;
 }
 
@@ -30,7 +36,7 @@ void Mesh::SetData(MeshData newData)
     data = std::move(newData);
     bounds.reset();
     hull.clear();
-    ++version;
+    version = NextVersion();
 }
 
 const Bounds& Mesh::GetBounds() const

@@ -37,10 +37,13 @@ protected:
 private:
     friend class MeshRenderer;
 
+    /// Never the same twice, so that assigning one mesh to another counts as a change too.
+    static std::uint32_t NextVersion();
+
     mutable std::optional<MeshData> data;
     mutable std::optional<Bounds> bounds;
     mutable std::vector<Vec3> hull;
-    std::uint32_t version = 1;
+    std::uint32_t version = NextVersion();
     bool belongsToRenderer = false;
 };
 

@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/quality.h"
+
 namespace nightjar {
 
 NIGHTJAR_CLASS(MeshRenderer);
@@ -36,8 +38,15 @@ Bounds MeshRenderer::WorldBounds() const
 
 void MeshRenderer::Submit(DrawList& list)
 {
-    if (mesh) {
-        SubmitMesh(list, *mesh, GetTransform().Matrix());
+    constexpr float kNearFloor = 0.1f;  // metres
+    if (!mesh) {
+        return;
+    }
+    SubmitMesh(list, *mesh, GetTransform().Matrix());
+    if (Quality::Level() == QualityLevel::Low && CastsShadows() && MaterialToDraw().ThrowsShadows()) {
+        if (const Bounds bounds = WorldBounds(); std::abs(bounds.min.y) < kNearFloor && bounds.max.y > kNearFloor) {
+            SubmitBlobShadow(list, bounds, 0);
+        }
     }
 }
 

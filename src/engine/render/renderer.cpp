@@ -109,4 +109,22 @@ void Renderer::SubmitMeshShadow(DrawList& list, const Mesh& mesh, const Mat4& ma
     }
 }
 
+void Renderer::SubmitBlobShadow(DrawList& list, const Bounds& bounds, float floor)
+{
+    constexpr float kLift = 0.035f;  // metres, which clears a rug
+    constexpr float kSpread = 1.3f;
+    // At Low it is the only shadow of what moves; otherwise it just seats a body's feet.
+    const float opacity = Quality::Level() == QualityLevel::Low ? 0.42f : 0.2f;
+    const Vec3 center = WithY(bounds.Center(), floor + kLift);
+    const Vec3 half = bounds.HalfSize();
+    // Halfway to round, so that swinging limbs hardly change it while a fallen body still gets a long one.
+    const Vec2 radius = Lerp(Vec2(half.x, half.z), Vec2(std::min(half.x, half.z)), 0.5f) * kSpread;
+    const auto corner = [&](Vec2 uv) {
+        const Vec2 offset = (uv * 2.0f - 1.0f) * radius;
+        return Vertex{.position = center + Vec3(offset.x, 0, offset.y), .uv = uv, .color = Color().WithAlpha(opacity)};
+    };
+    list.AddQuads(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})},
+                  Rendering::BlobMaterial());
+}
+
 }  // namespace nightjar

@@ -54,6 +54,8 @@ protected:
     void SubmitMesh(DrawList& list, const Mesh& mesh, const Mat4& matrix) const;
     /// Only the opaque parts.
     void SubmitMeshShadow(DrawList& list, const Mesh& mesh, const Mat4& matrix) const;
+    /// A soft spot under `bounds`, at the height of the floor.
+    static void SubmitBlobShadow(DrawList& list, const Bounds& bounds, float floor);
 
 private:
     bool Owns(Ref<Material> material) const;

@@ -20,6 +20,7 @@ public:
 
     /// What shadows are thrown with.
     static const Material& ShadowMaterial();
+    static const Material& BlobMaterial();
 
     /// The frame's drawing step, if there are graphics.
     void Draw();
@@ -36,6 +37,7 @@ public:
 private:
     Event<DrawList&> eventOverlay;
     Ref<Material> shadowMaterial;
+    Ref<Material> blobMaterial;
 };
 
 }  // namespace nightjar

@@ -1,8 +1,5 @@
 #include "engine/render/skinned_renderer.h"
 
-#include "engine/content/content.h"
-#include "engine/render/quality.h"
-
 namespace nightjar {
 namespace {
 
@@ -144,30 +141,9 @@ void SkinnedRenderer::Submit(DrawList& list)
     if (mesh) {
         SubmitMesh(list, PosedMesh(), Mat4(1.0f));
         if (CastsShadows()) {
-            SubmitBlobShadow(list);
+            SubmitBlobShadow(list, posed->GetBounds(), GetTransform().Position().y);
         }
     }
-}
-
-void SkinnedRenderer::SubmitBlobShadow(DrawList& list)
-{
-    constexpr float kLift = 0.035f;  // metres above the feet, which clears a rug
-    constexpr float kSpread = 1.25f;
-    // At Low it is the body's only shadow; otherwise it just seats the feet.
-    const float opacity = Quality::Level() == QualityLevel::Low ? 0.42f : 0.2f;
-    const Bounds& bounds = posed->GetBounds();
-    const Vec3 center = WithY(bounds.Center(), GetTransform().Position().y + kLift);
-    const Vec3 half = bounds.HalfSize();
-    // Halfway to round, so that swinging limbs hardly change it while a fallen body still gets a long one.
-    const Vec2 radius = Lerp(Vec2(half.x, half.z), Vec2(std::min(half.x, half.z)), 0.5f) * kSpread;
-    const auto corner = [&](Vec2 uv) {
-        const Vec2 offset = (uv * 2.0f - 1.0f) * radius;
-        return Vertex{.position = center + Vec3(offset.x, 0, offset.y), .uv = uv, .color = Color().WithAlpha(opacity)};
-    };
-    if (!blobMaterial) {
-        blobMaterial = Content::Load<Material>("materials/blob_shadow");
-    }
-    list.AddQuads(std::array{corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0})}, *blobMaterial);
 }
 
 void SkinnedRenderer::SubmitShadow(DrawList& list)

@@ -43,7 +43,6 @@ private:
     };
 
     void Bind() const;
-    void SubmitBlobShadow(DrawList& list);
     /// From the mesh's space to the world, for the vertices of one bone.
     Mat4 BoneMatrix(int bone) const;
 
@@ -56,7 +55,6 @@ private:
     mutable std::vector<Binding> bindings;
     mutable std::vector<Mat4> posedWith;
     std::unique_ptr<Mesh> posed;
-    Ref<Material> blobMaterial;
 };
 
 }  // namespace nightjar

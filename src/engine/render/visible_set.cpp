@@ -3,6 +3,14 @@
 #include "engine/render/rendering.h"
 
 namespace nightjar {
+namespace {
+
+bool ShadesFloor(const StaticBatches::Batch& batch)
+{
+    return batch.castsShadows && batch.mesh.GetBounds().max.y > 0;
+}
+
+}  // namespace
 
 void VisibleSet::Update()
 {
@@ -59,7 +67,7 @@ std::vector<const Mesh*> VisibleSet::Scenery() const
 {
     std::vector<const Mesh*> meshes;
     for (const StaticBatches::Batch& batch : batches.All()) {
-        if (batch.castsShadows) {
+        if (ShadesFloor(batch)) {
             meshes.push_back(&batch.mesh);
         }
     }
@@ -69,7 +77,7 @@ std::vector<const Mesh*> VisibleSet::Scenery() const
 bool VisibleSet::HasScenery(LayerMask layers) const
 {
     return std::ranges::any_of(batches.All(), [layers](const StaticBatches::Batch& batch) {
-        return batch.castsShadows && layers.Contains(batch.layer);
+        return ShadesFloor(batch) && layers.Contains(batch.layer);
     });
 }
 

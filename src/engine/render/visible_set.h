@@ -17,7 +17,7 @@ public:
     void AddVisible(DrawList& list, LayerMask layers) const;
     void AddCasters(DrawList& list, LayerMask layers, Casters which) const;
 
-    /// The batches that cast shadows, in world space.
+    /// The batches that cast shadows on the floor, in world space.
     std::vector<const Mesh*> Scenery() const;
     int SceneryVersion() const { return batches.CasterVersion(); }
     bool HasScenery(LayerMask layers) const;

@@ -111,6 +111,17 @@ TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunAndAreNeverBlack)
     EXPECT_GT(Brightness(At({1.8f, 0, 2})), 0.85f) << "the kept shadows must follow the scenery";
 }
 
+TEST_F(GraphicsTest, AtLowABodyHasABlobUntilItsShadowIsSwitchedOff)
+{
+    Show(R"(
+        Floor: {use: box, static: true, position: [0, -0.5, 0], scale: [20, 1, 20]}
+        Body: {scale: [4, 1, 4], components: {SkinnedRenderer: {mesh: {class: TestBox}}}})");
+    Quality::SetLevel(QualityLevel::Low);
+    const float shaded = Brightness(At({2.25f, 0, 0}));
+    Find<Renderer>("Body")->SetCastsShadows(false);
+    EXPECT_GT(Brightness(At({2.25f, 0, 0})), shaded + 0.02f);
+}
+
 TEST_F(GraphicsTest, ASilhouetteShowsThroughSceneryButNotThroughWhatTheBodyCarries)
 {
     Show(R"(

@@ -76,7 +76,8 @@ ShadowLookup CameraPass::KeptShadows(Quat sunRotation, LayerMask layers)
     if (const Kept wanted{visible.SceneryVersion(), sunRotation, layers}; std::exchange(kept, wanted) != wanted) {
         std::vector<Vec3> corners;
         for (const Mesh* mesh : visible.Scenery()) {
-            std::ranges::copy(CornersOf(mesh->GetBounds()), std::back_inserter(corners));
+            const Bounds aboveFloor{WithY(mesh->GetBounds().min, 0), mesh->GetBounds().max};
+            std::ranges::copy(CornersOf(aboveFloor), std::back_inserter(corners));
         }
         casters.Begin(SunViewpoint(sunRotation, corners, map.Size()));
         visible.AddCasters(casters, layers, VisibleSet::Casters::Scenery);
