@@ -82,6 +82,8 @@ TEST(Driver, AFailedLineIsNamedWithItsReason)
         {"launch", "already running"},
         {"scene nowhere", "no such scene"},
         {"scene broken", "Nonsense"},
+        {"quality 3", "must be 0, 1 or 2"},
+        {"shot /no/such/folder/a.png", "cannot write"},
         {"place Lamp 0 0", "could be Hall/Lamp or Cellar/Lamp"},
         {"expect object Trapdoor", "it is inactive"},
         {"expect not object Crate", "it is active"},
@@ -105,6 +107,18 @@ TEST(Driver, TheMonkeyIgnoresAQuitAndASeedRepeatsItsRun)
     EXPECT_THAT(first, testing::MatchesRegex("\"[0-9a-f]{8}\"\n"));
     EXPECT_EQ(Play(script), first);
     EXPECT_NE(Play(script, {.seed = 2}), first);
+}
+
+TEST(Driver, AStripSpansItsTimeAndDrawingLeavesTheGameAsItWas)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "strip.png";
+    const DriverOptions plain{.framesPerSecond = 10, .width = 90, .height = 160};
+    DriverOptions drawn = plain;
+    drawn.drawsEveryFrame = true;
+    EXPECT_EQ(Play(fmt::format("scene showcase\nstrip \"{}\" 4 1\nprint hash", file.string()), drawn),
+              Play("scene showcase\nwait 1\nprint hash", plain));
+    EXPECT_GT(std::filesystem::file_size(file), 10000);
 }
 
 TEST(Driver, ReportsAreOneLineOfJsonEach)

@@ -1,3 +1,4 @@
+#include "engine/content/yaml.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
@@ -20,6 +21,23 @@ MATCHER_P(IsNearColor, expected, "")
 float Brightness(Color color)
 {
     return (color.r + color.g + color.b) / 3;
+}
+
+/// Also those that share a file.
+std::vector<std::string> AssetsIn(std::string_view folder)
+{
+    std::vector<std::string> ids;
+    for (const std::string& file : Content::IdsIn(folder)) {
+        const Node document = ParseYaml(Content::ReadText(file + ".yaml").value(), file, Content::Errors()).value();
+        if (const Node* assets = document.Find("assets")) {
+            for (const Node& asset : assets->items) {
+                ids.push_back(file + "/" + asset.key);
+            }
+        } else {
+            ids.push_back(file);
+        }
+    }
+    return ids;
 }
 
 /// Draws off screen, from ten metres above the origin, over black.
@@ -86,11 +104,10 @@ TEST_F(GraphicsTest, ThingsShowWhereTheCameraSaysAtEachQualityBetweenBars)
 TEST_F(GraphicsTest, EveryMaterialCompiles)
 {
     Show("Box: {use: box}");
-    for (const std::string& id : Content::IdsIn("materials")) {
-        if (const Ref<Material> material = Content::Load<Asset>(id).As<Material>()) {
-            Find<MeshRenderer>("Box")->SetMaterial(material);
-            EXPECT_GT(Figures().drawCalls, 0) << id;
-        }
+    Find<Renderer>("Box")->SetCastsShadows(false);
+    for (const std::string& id : AssetsIn("materials")) {
+        Find<Renderer>("Box")->SetMaterial(Content::Load<Material>(id));
+        EXPECT_GT(Figures().drawCalls, 0) << id;
     }
 }
 
