@@ -38,16 +38,20 @@ std::vector<PackedColor> WithGutter(std::span<const PackedColor> pixels, glm::iv
 std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 wanted)
 {
     const int height = RoundUp(wanted.y, kShelfStep);
-    auto shelf = std::ranges::find_if(shelves, [&](const Shelf& candidate) {
-        return candidate.height >= height && candidate.height <= height * 3 / 2 &&
-               candidate.next.x + wanted.x <= size.x;
-    });
-    if (shelf == shelves.end()) {
-        if (top + height > size.y || wanted.x > size.x) {
-            return std::nullopt;
+    Shelf* shelf = nullptr;
+    for (Shelf& candidate : shelves) {
+        const bool fits = candidate.height >= height && candidate.next.x + wanted.x <= size.x;
+        if (fits && (!shelf || candidate.height < shelf->height)) {
+            shelf = &candidate;
         }
-        shelf = shelves.insert(shelf, {{0, top}, height});
+    }
+    // A shelf that is much too tall is the last resort.
+    if ((!shelf || shelf->height > height * 3 / 2) && top + height <= size.y && wanted.x <= size.x) {
+        shelf = &shelves.emplace_back(Shelf{{0, top}, height});
         top += height;
+    }
+    if (!shelf) {
+        return std::nullopt;
     }
     return std::exchange(shelf->next, shelf->next + glm::ivec2(wanted.x, 0));
 }

@@ -47,7 +47,7 @@ private:
 
         std::string file;
         Script script = Script::Any;  // what it is used for
-        float weight = 0;             // added to each stroke, to match a heavier face
+        float weight = 0;             // thickens its strokes, to match a heavier face
         float scale = 1;
     };
 

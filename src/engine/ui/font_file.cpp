@@ -171,8 +171,8 @@ Outline FontFile::OutlineOf(unsigned glyph, float weight) const
     }
     FT_Outline& curves = handles->face->glyph->outline;
     if (const FT_Pos strength = RoundToInt(weight / emsPerUnit); strength > 0) {
-        FT_Outline_Embolden(&curves, strength);
-        FT_Outline_Translate(&curves, 0, -strength / 2);
+        FT_Outline_EmboldenXY(&curves, strength, strength / 2);
+        FT_Outline_Translate(&curves, 0, -strength / 4);
     }
     Tracer tracer{.emsPerUnit = emsPerUnit};
     FT_Outline_Decompose(&curves, &kTracing, &tracer);

@@ -27,7 +27,7 @@ public:
 
     float Advance(unsigned glyph) const;
     float Kerning(unsigned first, unsigned second) const;
-    /// `weight` thickens every stroke by that much, to the right and evenly up and down.
+    /// `weight` thickens upright strokes by that much, and level ones, which have less room between them, by half.
     Outline OutlineOf(unsigned glyph, float weight = 0) const;
 
 private:
