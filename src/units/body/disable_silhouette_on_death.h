@@ -9,8 +9,6 @@ namespace nightjar {
 
 class Damageable;
 class EnemySkinHost;
-class Material;
-class Renderer;
 
 /// The living show through walls and the dead do not: this gives a dead enemy and its weapon plain materials.
 class DisableSilhouetteOnDeath : public Component {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/rotation.h"
 #include "engine/scene/component.h"
 
 namespace nightjar {
@@ -16,9 +17,9 @@ public:
 
 private:
     void OnWake() override;
-    void OnStart() override;
     void OnDamage();
     void OnDeath();
+    void PlayPooled(Quat rotation);
     void PlayInPlace();
 
     Ref<Damageable> damageable;

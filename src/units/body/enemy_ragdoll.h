@@ -36,6 +36,9 @@ private:
     void OnStart() override;
     void GatherBones();
     Ref<RigidBody> WeaponBody() const;
+    void SetBoneCollidersEnabled(bool enabled);
+    /// Runs `step` later, unless the character has been destroyed by then.
+    void After(float seconds, std::function<void()> step);
     void DropWeapon();
     void SinkThroughFloor();
     void CheckAuthoring(Complaints& complaints) const;

@@ -60,7 +60,7 @@ public:
 private:
     void OnWake() override;
 
-    bool IsWorthAttacking(Ref<EnemyFSM> enemy) const;
+    Ref<EnemyFSM> FindNearest(Vec3 from, bool withObstacles) const;
     bool IsBlocked(Vec3 from, Vec3 to) const;
     template <class T>
     List<Ref<T>> GetTargets(const List<Ref<T>>& candidates, Vec3 source, float radius, bool withObstacles,

@@ -31,6 +31,7 @@ public:
 private:
     void OnStart() override;
     void OnDestroy() override { DisableAlert(); }
+    void AlertGuards(Vec3 position, const List<Ref<EnemyFSM>>& except);
     void OnAlert();
     bool SirenPlays() const;
 

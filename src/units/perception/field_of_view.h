@@ -47,7 +47,9 @@ public:
 
 private:
     void OnAfterFrame() override;
+    Vec3 Heading() const;
     int FramesBetweenRedraws() const;
+    bool IsEdgeBetween(const ViewCastInfo& one, const ViewCastInfo& other) const;
     void DrawFieldOfView();
 
     float viewRadius = 0;
