@@ -112,9 +112,9 @@ void Renderer::SubmitMeshShadow(DrawList& list, const Mesh& mesh, const Mat4& ma
 void Renderer::SubmitBlobShadow(DrawList& list, const Bounds& bounds, float floor)
 {
     constexpr float kLift = 0.035f;  // metres, which clears a rug
-    constexpr float kSpread = 1.3f;
+    constexpr float kSpread = 1.5f;
     // At Low it is the only shadow of what moves; otherwise it just seats a body's feet.
-    const float opacity = Quality::Level() == QualityLevel::Low ? 0.42f : 0.2f;
+    const float opacity = Quality::Level() == QualityLevel::Low ? 0.5f : 0.16f;
     const Vec3 center = WithY(bounds.Center(), floor + kLift);
     const Vec3 half = bounds.HalfSize();
     // Halfway to round, so that swinging limbs hardly change it while a fallen body still gets a long one.

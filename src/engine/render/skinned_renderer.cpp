@@ -140,7 +140,8 @@ void SkinnedRenderer::Submit(DrawList& list)
 {
     if (mesh) {
         SubmitMesh(list, PosedMesh(), Mat4(1.0f));
-        if (CastsShadows()) {
+        // A model on a tilted canvas stands on no floor.
+        if (CastsShadows() && !IsSubmittedByOwner()) {
             SubmitBlobShadow(list, posed->GetBounds(), GetTransform().Position().y);
         }
     }
