@@ -6,3 +6,4 @@
 #include "foundation/math/geometry.h"
 #include "foundation/random/random_values.h"
 #include "foundation/scene/hierarchy.h"
+#include "foundation/scene/quick_sound.h"
