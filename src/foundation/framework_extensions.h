@@ -10,6 +10,7 @@
 #include "foundation/random/random_values.h"
 #include "foundation/scene/hierarchy.h"
 #include "foundation/scene/making.h"
+#include "foundation/scene/sprites.h"
 
 namespace nightjar::inline Zantric {
 

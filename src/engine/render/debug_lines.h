@@ -10,6 +10,8 @@ namespace nightjar {
 class DebugLines : public Service<DebugLines> {
 public:
     static void SetShown(bool shown);
+    static bool AreShown() { return Instance().shown; }
+    static int Count() { return static_cast<int>(Instance().lines.size()); }
     /// Shows for this frame and `seconds` of scaled time more.
     static void Add(Vec3 from, Vec3 to, Color color = Color::White, float seconds = 0);
 

@@ -8,7 +8,8 @@
 
 namespace nightjar {
 
-/// Sorts lazily: a walk over it takes the items out one by one, least first, so stopping early saves the rest of the work.
+/// Sorts lazily: a walk over it takes the items out one by one, least first, so stopping early saves the rest of the
+/// work.
 template <class T>
 class SortingHeap {
 public:

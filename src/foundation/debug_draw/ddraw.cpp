@@ -54,7 +54,8 @@ void DDraw::ControlNumber(Ref<Component> component, float number, int index, boo
 
 int DDraw::GetNumberCurveID(Ref<Component> component) const
 {
-    const auto found = std::ranges::find_if(curves, [&](const NumberCurves& entry) { return entry.owner == component; });
+    const auto found =
+        std::ranges::find_if(curves, [&](const NumberCurves& entry) { return entry.owner == component; });
     return found == curves.end() ? -1 : static_cast<int>(found - curves.begin());
 }
 

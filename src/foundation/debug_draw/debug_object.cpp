@@ -43,7 +43,8 @@ void DebugObject::DrawPoint() const
     const Vec3 center = from.AsPoint();
     for (std::size_t a = 0; a < kTips.size(); ++a) {
         for (std::size_t b = a + 1; b < kTips.size(); ++b) {
-            DebugLines::Add(center + kTips[a] * DebugStyle::pointSize, center + kTips[b] * DebugStyle::pointSize, color);
+            DebugLines::Add(center + kTips[a] * DebugStyle::pointSize, center + kTips[b] * DebugStyle::pointSize,
+                            color);
         }
     }
 }
@@ -71,8 +72,8 @@ void DebugObject::DrawShaftAndHead(Vec3 start, Vec3 tip, float headLength, float
 
     const Vec3 along = Normalized(tip - start);
     const Quat facing = LookRotation(along);
-    for (const Vec3 apex : {tip, tip - along * cavity}) {
-        for (const Vec3 side : {kUp, kRight, kDown, kLeft}) {
+    for (const Vec3& apex : {tip, tip - along * cavity}) {
+        for (const Vec3& side : {kUp, kRight, kDown, kLeft}) {
             DebugLines::Add(apex, tip - along * headLength + facing * side * DebugStyle::arrowHeight, color);
         }
     }

@@ -18,7 +18,7 @@ struct DebugStyle {
     static constexpr Color defaultColorRaycastAfterHit = Color::Red.WithAlpha(kFadedAlpha);
 
     static constexpr float dtRedux = 0.95f;
-    static constexpr float pointSize = 0.2f;  // from the centre
+    static constexpr float pointSize = 0.2f;    // from the centre
     static constexpr float arrowLength = 1;     // from the tip back to the head's corners
     static constexpr float arrowCavity = 0.8f;  // and to its inner point
     static constexpr float arrowHeight = 0.3f;  // half the head's width

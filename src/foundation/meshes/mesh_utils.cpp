@@ -80,7 +80,7 @@ Vec3 GetProjectedVector(Vec3 point)
 void AddQuad(MeshData& mesh, Vec3 a, Vec3 b, Vec3 c, Vec3 d)
 {
     const auto first = static_cast<VertexIndex>(mesh.vertices.size());
-    for (const Vec3 corner : {a, b, c, d}) {
+    for (const Vec3& corner : {a, b, c, d}) {
         mesh.AddVertex({.position = corner});
     }
     mesh.AddQuad(first, first + 1, first + 2, first + 3);

@@ -51,7 +51,8 @@ Vec3 SetBorders::CornerOnPlane(Vec2 viewport) const
     const Camera& camera = *Camera::Main();
     const Vec3 start = camera.ViewportToWorld({viewport, kNearDepth});
     const Vec3 end = camera.ViewportToWorld({viewport, kFarDepth});
-    const Vec3 corner = Physics::CastRay({start, end - start}, Distance(start, end), planeMask).value_or(RayHit()).point;
+    const Vec3 corner =
+        Physics::CastRay({start, end - start}, Distance(start, end), planeMask).value_or(RayHit()).point;
 
     DebugLines::Add(start, end, Color::Cyan, 1);
     Helper::DrawPointZ(corner, Color::Red, 2);

@@ -7,7 +7,7 @@ namespace nightjar::inline Zantric {
 
 NIGHTJAR_CLASS(PoolWatcher);
 
-Ref<Transform> PoolWatcher::DefaultParentForAlive()
+Ref<Transform> PoolWatcher::GetParentForAlive()
 {
     if (!defaultParentForAlive) {
         defaultParentForAlive = SingletonPools::GetPoolDefaultParent(pool);
@@ -22,10 +22,10 @@ Ref<Object> PoolWatcher::Spawn(Ref<Object> prototype, Vec3 position, Quat rotati
         copy->GetTransform().SetPose(position, rotation);
         copy->GetObject().SetActive(true);
         if (SingletonPools::parentTransfer) {
-            copy->GetTransform().SetParent(DefaultParentForAlive());
+            copy->GetTransform().SetParent(GetParentForAlive());
         }
     } else {
-        copy = Instantiate(prototype, {DefaultParentForAlive(), position, rotation})->Get<CacheMe>();
+        copy = Instantiate(prototype, {GetParentForAlive(), position, rotation})->Get<CacheMe>();
         copy->prototype = prototype;
     }
     copy->OnSpawn();

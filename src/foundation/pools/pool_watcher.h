@@ -13,10 +13,11 @@ public:
     Ref<Object> Spawn(Ref<Object> prototype, Vec3 position, Quat rotation);
     /// Puts a copy to sleep; one that does not know its template is destroyed.
     void Despawn(CacheMe& copy, bool despawnCall = true);
+    void Despawn(Object& copy) { Despawn(*copy.Get<CacheMe>()); }
     /// Makes one sleeping copy.
     void Preload(Ref<Object> prototype);
 
-    Ref<Transform> DefaultParentForAlive();
+    Ref<Transform> GetParentForAlive();
 
     PoolKind pool = PoolKind::None;
     Ref<Transform> parentForDead;

@@ -81,7 +81,7 @@ Ref<Object> SingletonPools::Create(Ref<Object> prototype, Ref<Object> owner, Vec
         copy = Instantiate(prototype, {GetPoolDefaultParent(PoolKind::None), position, rotation});
     } else if (const Ref<PoolWatcher> watcher = WatcherOf(marker->pool)) {
         copy = marker->IsEnabled() ? watcher->Spawn(prototype, position, rotation)
-                                   : Instantiate(prototype, {watcher->DefaultParentForAlive(), position, rotation});
+                                   : Instantiate(prototype, {watcher->GetParentForAlive(), position, rotation});
     }
     if (copy && marker) {
         CacheMe& record = *copy->Get<CacheMe>();

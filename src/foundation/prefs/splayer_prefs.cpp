@@ -54,7 +54,8 @@ std::string SPlayerPrefs::encrypt(std::string_view text)
 std::optional<std::string> SPlayerPrefs::decrypt(std::string_view stored)
 {
     const std::optional<std::string> ciphered = FromBase64(stored);
-    const std::optional<std::string> plain = ciphered && !ciphered->empty() ? Cipher().Decipher(*ciphered) : std::nullopt;
+    const std::optional<std::string> plain =
+        ciphered && !ciphered->empty() ? Cipher().Decipher(*ciphered) : std::nullopt;
     return plain ? FromUtf16Bytes(*plain) : std::nullopt;
 }
 

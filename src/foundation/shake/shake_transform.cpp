@@ -9,7 +9,9 @@ namespace nightjar::inline Zantric {
 NIGHTJAR_CLASS(ShakeTransform);
 
 ShakeTransform::ShakeEvent::ShakeEvent(Ref<ShakeTransformEventData> data, Vec3 direction)
-    : duration(data->duration), timeRemaining(duration), data(data),
+    : duration(data->duration),
+      timeRemaining(duration),
+      data(data),
       direction(data->hasFixedDirection ? data->fixedDirection : direction)
 {
     constexpr float kNoiseSpan = 32;

@@ -1,6 +1,5 @@
 #include "foundation/triggers/trigger_on_collision.h"
 
-#include "engine/physics/collision.h"
 #include "foundation/logging/dlog.h"
 
 namespace nightjar::inline Zantric {

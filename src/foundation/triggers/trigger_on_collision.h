@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/collision.h"
 #include "engine/physics/plane/plane_collider.h"
 #include "engine/scene/layers.h"
 #include "foundation/triggers/trigger.h"
