@@ -3,6 +3,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/platform/folders.h"
+#include "units/perception/field_of_view.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -73,6 +74,29 @@ void SightRay(benchmark::State& state)
     }
 }
 BENCHMARK(SightRay);
+
+/// With a count of 0 it gives the cost of the rest of the frame.
+void FrameOfTurningCones(benchmark::State& state)
+{
+    Level level;
+    Content::AddFile("cone.yaml", "{position: [0, 0.04, 0], components: {MeshRenderer: {}, FieldOfView: "
+                                  "{viewMeshFilter: ., obstacleMask: [Wall, Furniture], meshResolution: 0.4}}}");
+    FieldOfView::ignorePlayerDistance = true;
+    List<Ref<Object>> eyes;
+    for (int i = 0; i < state.range(); ++i) {
+        const Vec3 feet = level.guards[i]->GetTransform().Position();
+        Transform& eye = eyes.emplace_back(Object::Create("Eye"))->GetTransform();
+        eye.SetPose(feet, AngleAxis(Random::Range(0.0f, 360.0f), kUp));
+        Instantiate(Content::Load<FieldOfView>("cone"), {.parent = eye})->Init(7, 60);
+    }
+    for ([[maybe_unused]] auto iteration : state) {
+        for (const Ref<Object>& eye : eyes) {
+            eye->GetTransform().Rotate(kUp);
+        }
+        level.engine.Frame(kFrame);
+    }
+}
+BENCHMARK(FrameOfTurningCones)->Arg(0)->Arg(kGuards)->Unit(benchmark::kMicrosecond);
 
 void FrameOfPatrollingGuards(benchmark::State& state)
 {
