@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/content/described.h"
+#include "player/weapons/attacks/shot_events.h"
+#include "player/weapons/weapon_stats.h"
+
+namespace nightjar {
+
+/// The last stage of a weapon: it deals one strike or shot.
+class IWeaponAttackElement : public Record, public ShotEvents {
+public:
+    /// With the weapon's reach as it is when equipped.
+    virtual void Init(float /*maxDistance*/) {}
+    virtual void AttackAtTarget(Vec3 initialPosition, Ref<IHittable> target) = 0;
+    virtual void AttackAtDirection(Vec3 initialPosition, Vec3 attackDirection) = 0;
+    /// Only a ranged weapon picks targets behind glass.
+    virtual bool IsRanged() const = 0;
+    virtual void ApplyStatsModification(WeaponModifyType, const ModifyData&) {}
+};
+
+}  // namespace nightjar

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "player/weapons/modifications/modify_element.h"
+#include "player/weapons/modifications/weapon_modification_so.h"
+
+namespace nightjar {
+
+/// Replaces stats: the weapon's once, and each projectile's at its launch. Nothing is added or multiplied.
+class WeaponStatsModSO : public WeaponModificationSO {
+public:
+    using WeaponModifyType = nightjar::WeaponModifyType;
+    using ProjectileModifyType = nightjar::ProjectileModifyType;
+    using DataType = ModifyDataType;
+
+    void OnUpgradeApply(Ref<WeaponGameplayController> weapon) override;
+    void OnProjectileLaunch(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile) override;
+    void OnHit(Ref<WeaponGameplayController>, Ref<PlayerProjectile>, Ref<IHittable>) override {}
+
+    const List<ModifyElement>& Modifies() const { return modifies; }
+
+    static DataType GetDataTypeForWeaponModify(WeaponModifyType mod);
+    static DataType GetDataTypeForProjectileModify(ProjectileModifyType mod);
+
+    static void Describe(Type<WeaponStatsModSO>& type);
+
+private:
+    void OnLoad() override;
+
+    List<ModifyElement> modifies;
+};
+
+}  // namespace nightjar

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "player/weapons/skins/weapon_skin_x.h"
+#include "services/audio/audio_pack.h"
+
+namespace nightjar {
+
+/// Something that leaves the hand when it is thrown, and springs back into it during the reload.
+class ThrowableSkin : public WeaponSkinX {
+public:
+    int GetAnimationNumber() const override { return animationStyleN; }
+    void SetAsEmpty() override;
+    void Reload(float maxTimeToReload) override;
+
+    static void Describe(Type<ThrowableSkin>& type);
+
+private:
+    void SetOwnAttackVisual(Ref<IHittable>) override { PlayThrowSound(); }
+    void SetOwnAttackVisual(Vec3) override { PlayThrowSound(); }
+    void PlayThrowSound() const;
+
+    int animationStyleN = 0;
+    AudioPlace audioPlace = AudioPlace::None;
+};
+
+}  // namespace nightjar
