@@ -1,0 +1,60 @@
+#include "publisher/game_messages.h"
+
+#include "engine/content/content.h"
+#include "engine/content/type.h"
+
+namespace nightjar {
+
+void GameMessage::Describe(Type<GameMessage>& type)
+{
+    type.Field("code", &GameMessage::code).Required();
+    type.Element(kTextFields[0], &GameMessage::texts, 0).Required();
+    for (std::size_t i = 1; i < kTextFields.size(); ++i) {
+        type.Element(kTextFields[i], &GameMessage::texts, i);
+    }
+}
+
+const std::string& GameMessage::In(std::string_view language) const
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (kTextFields[i].substr(std::string_view("text_").size()) == language && !texts[i].empty()) {
+            return texts[i];
+        }
+    }
+    return texts.front();
+}
+
+NIGHTJAR_CLASS(GameMessages);
+
+void GameMessages::Describe(Type<GameMessages>& type)
+{
+    type.Field("game_messages", &GameMessages::messages).Required();
+    type.Rule([](const GameMessages& file, Complaints& complaints) {
+        const List<const GameMessage*> all = All();
+        for (const GameMessage& message : file.messages) {
+            if (std::ranges::count(all, message.Code(), &GameMessage::Code) > 1) {
+                complaints.push_back("the code '" + message.Code() + "' is used twice");
+            }
+        }
+    });
+}
+
+List<const GameMessage*> GameMessages::All()
+{
+    List<const GameMessage*> all;
+    for (const std::string& id : Content::IdsIn("messages")) {
+        for (const GameMessage& message : Content::Load<GameMessages>(id)->messages) {
+            all.push_back(&message);
+        }
+    }
+    return all;
+}
+
+const GameMessage* GameMessages::Find(std::string_view code)
+{
+    const List<const GameMessage*> all = All();
+    const auto found = std::ranges::find(all, code, &GameMessage::Code);
+    return found == all.end() ? nullptr : *found;
+}
+
+}  // namespace nightjar

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/content/asset.h"
+
+#include <array>
+
+namespace nightjar {
+
+/// One text of the game in every language that it has been translated into.
+class GameMessage {
+public:
+    const std::string& Code() const { return code; }
+    /// The English text stands in for a language without one.
+    const std::string& In(std::string_view language) const;
+
+    static void Describe(Type<GameMessage>& type);
+
+private:
+    static constexpr std::array<std::string_view, 12> kTextFields{
+        "text_en", "text_ru", "text_de", "text_fr", "text_es", "text_it",
+        "text_pt", "text_ja", "text_zh", "text_ko", "text_ar", "text_hi",
+    };
+
+    std::string code;
+    std::array<std::string, kTextFields.size()> texts;
+};
+
+/// The messages of one file in content/messages/. Together these are what the first publisher would deliver.
+class GameMessages : public Asset {
+public:
+    /// File by file, in alphabetical order.
+    static List<const GameMessage*> All();
+    static const GameMessage* Find(std::string_view code);
+
+    static void Describe(Type<GameMessages>& type);
+
+private:
+    List<GameMessage> messages;
+};
+
+}  // namespace nightjar
