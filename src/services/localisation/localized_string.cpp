@@ -1,0 +1,40 @@
+#include "services/localisation/localized_string.h"
+
+#include "engine/content/type.h"
+#include "engine/text/strings.h"
+#include "publisher/game_messages.h"
+#include "services/localisation/localize_manager.h"
+
+namespace nightjar {
+
+void LocalizedString::Describe(Type<LocalizedString>& type)
+{
+    type.Field("key", &LocalizedString::key).Required();
+    type.Field("defaultValue", &LocalizedString::defaultValue).Required();
+}
+
+const std::string& LocalizedString::Value() const
+{
+    const Ref<LocalizeManager> manager = LocalizeManager::Instance();
+    localizedValue = manager ? manager->TryGetValue(key).value_or(defaultValue) : defaultValue;
+    isLocalized = true;
+    return localizedValue;
+}
+
+void Codec<LocalizedString>::Read(Reader& reader, const Node& node, LocalizedString& value)
+{
+    if (node.IsMap()) {
+        reader.ReadFields(node, ClassOf<LocalizedString>(), &value);
+    } else if (const GameMessage* message = GameMessages::Find(node.text)) {
+        value = {node.text, Replace(message->In("en"), "\\n", "\n")};
+    } else {
+        reader.Mismatch(node, "the code of a message in content/messages");
+    }
+}
+
+Node Codec<LocalizedString>::Write(const LocalizedString& value)
+{
+    return Node::Quoted(value.key);
+}
+
+}  // namespace nightjar

@@ -1,0 +1,22 @@
+#include "services/publishing/ostrel_ads_manager.h"
+
+#include "foundation/logging/dlog.h"
+#include "services/publishing/ostrel_wrapper.h"
+
+namespace nightjar {
+
+void OstrelAdsManager::TryShowInterstitial(const std::string& place, bool rateUsShowed,
+                                           const std::function<void()>& onComplete)
+{
+    if (rateUsShowed && OstrelWrapper::IsInterstitialAvailable(place)) {
+        DLog::Log(DLog::Level::Normal, "Interstitial!!!");
+        OstrelWrapper::ShowInterstitial(place);
+        return;
+    }
+    DLog::Log(DLog::Level::Normal, "NoInter!!!");
+    if (onComplete) {
+        onComplete();
+    }
+}
+
+}  // namespace nightjar
