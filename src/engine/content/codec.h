@@ -86,6 +86,13 @@ NIGHTJAR_DECLARE_CODEC(Curve);  // smooth through [[time, value], ...], or [[tim
 
 NIGHTJAR_DECLARE_CODEC(Gradient);  // {time: colour, ...}, or one colour
 
+/// Kept as it was written, for its holder to make sense of.
+template <>
+struct Codec<Node> {
+    static void Read(Reader&, const Node& node, Node& value) { value = node; }
+    static Node Write(const Node& value) { return value; }
+};
+
 int ReadEnum(Reader& reader, const Node& node, std::span<const Enumerator> enumerators, int fallback);
 
 /// By name; a list of names sets several flags.

@@ -31,6 +31,22 @@ std::optional<std::string> Content::ReadText(std::string_view path)
     return GetLibrary().Files().ReadText(path);
 }
 
+void Content::ReadOverridden(std::string_view id, const std::filesystem::path& overrides, Asset& asset)
+{
+    const Node* definition = GetLibrary().Definition(id);
+    if (!definition) {
+        Errors().Add({RememberFileName(fmt::format("{}.yaml", id))}, "is missing or broken");
+        return;
+    }
+    Node fields = *definition;
+    if (const std::optional<Node> over = overrides.empty() ? std::nullopt : GetLibrary().Files().Parse(overrides)) {
+        fields.MergeEntries(*over);
+    }
+    fields.Erase("class");
+    fields.Erase("extends");
+    Reader(Errors(), "").ReadFields(fields, asset);
+}
+
 void Content::AddExpander(std::string key, Expander expander)
 {
     GetLibrary().Files().AddExpander(std::move(key), std::move(expander));

@@ -38,6 +38,10 @@ public:
     /// A file that is not YAML, by its path with its ending.
     static std::optional<std::string> ReadText(std::string_view path);
 
+    /// Reads the fields of an asset's file into `asset`, with those of a file from outside the content laid over them.
+    /// An empty `overrides` names no file.
+    static void ReadOverridden(std::string_view id, const std::filesystem::path& overrides, Asset& asset);
+
     template <std::derived_from<Asset> T>
     static Ref<T> Adopt(std::unique_ptr<T> asset, KeptFor span)
     {

@@ -21,6 +21,8 @@ public:
 
     /// A file's top-level map, which stays where it is for good. Null if there is none or it is broken.
     const Node* Document(std::string_view id);
+    /// The same for a file outside the content folders, read anew at each call.
+    std::optional<Node> Parse(const std::filesystem::path& path) { return Parse(File{path, path.string()}); }
 
 private:
     struct File {

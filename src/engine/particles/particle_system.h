@@ -27,6 +27,8 @@ public:
     /// In the world, oldest first.
     Vec3 ParticlePosition(int index) const;
 
+    /// Whether it ends by itself and can then be played again.
+    bool IsOneShot() const { return !loop && !destroyWhenDone; }
     float Duration() const { return delay + duration; }
     float LongestLifetime() const { return lifetime.high; }
 

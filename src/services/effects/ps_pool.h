@@ -40,7 +40,7 @@ private:
     void CheckAuthoring(Complaints& complaints) const;
 
     List<PSPoolSettings> particlesPools;
-    MultiPool<std::string, Ref<PSWrapper>> particleSystemPool;
+    MultiPool<std::string, PSWrapper> particleSystemPool;
 };
 
 }  // namespace nightjar

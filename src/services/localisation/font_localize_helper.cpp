@@ -79,7 +79,7 @@ const FontMaterialMappingSetting* FontLocalizeHelper::CurrentSetting() const
 bool FontLocalizeHelper::CanChange(bool textGiven, std::string_view complaint) const
 {
     if (CurrentSetting() && !textGiven) {
-        DLog::Error(DLog::Level::Normal, "{}", complaint);
+        DLog::Error("{}", complaint);
     }
     return CurrentSetting() && textGiven;
 }

@@ -9,11 +9,11 @@ void OstrelAdsManager::TryShowInterstitial(const std::string& place, bool rateUs
                                            const std::function<void()>& onComplete)
 {
     if (rateUsShowed && OstrelWrapper::IsInterstitialAvailable(place)) {
-        DLog::Log(DLog::Level::Normal, "Interstitial!!!");
+        DLog::Log("Interstitial!!!");
         OstrelWrapper::ShowInterstitial(place);
         return;
     }
-    DLog::Log(DLog::Level::Normal, "NoInter!!!");
+    DLog::Log("NoInter!!!");
     if (onComplete) {
         onComplete();
     }

@@ -18,7 +18,7 @@ bool OstrelWrapper::IsInterstitialAvailable(Text place)
 
 void OstrelWrapper::ShowInterstitial(Text place, const std::function<void()>& /*onClose*/)
 {
-    DLog::Log(DLog::Level::Verbose, "Show interstitial {}", place);
+    DLog::Log({DLog::Level::Verbose}, "Show interstitial {}", place);
 }
 
 void OstrelWrapper::ShowRewarded(Text place, Ref<Tracked> receiver, std::function<void(bool)> onClose)
