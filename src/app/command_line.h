@@ -9,6 +9,13 @@
 
 namespace nightjar {
 
+inline void AddPublisherOption(CLI::App& program, std::filesystem::path& file)
+{
+    program.add_option("--publisher", file, "Answers for the publisher stand-ins; see content/publisher/default.yaml")
+        ->check(CLI::ExistingFile.description(""))
+        ->type_name("FILE");
+}
+
 inline constexpr int kExitFailure = 1;
 inline constexpr int kExitBadUsage = 2;
 

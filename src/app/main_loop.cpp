@@ -10,7 +10,7 @@ constexpr int kWakesPerSecondWhileSuspended = 10;
 
 }  // namespace
 
-MainLoop::MainLoop(EngineOptions options)
+MainLoop::MainLoop(EngineOptions options, const std::filesystem::path& publisherFile)
 {
     Log::EventWritten().Add(this, [this](const LogEntry& entry) {
         if (entry.severity == Severity::Notice) {
@@ -25,7 +25,7 @@ MainLoop::MainLoop(EngineOptions options)
     }
     options.device = &device;
     options.soundOutput = SoundOutput::Device;
-    game.emplace(options);
+    game.emplace(options, publisherFile);
 }
 
 void MainLoop::Run()

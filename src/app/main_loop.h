@@ -13,7 +13,7 @@ namespace nightjar {
 /// The game in a real window, on the real clock.
 class MainLoop : public Tracked {
 public:
-    explicit MainLoop(EngineOptions options);
+    MainLoop(EngineOptions options, const std::filesystem::path& publisherFile);
 
     /// Plays until the player quits, or until content turns out to be broken.
     void Run();

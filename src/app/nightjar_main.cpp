@@ -26,11 +26,13 @@ int main(int argc, char** argv)
     using namespace nightjar;
 
     EngineOptions options;
+    std::filesystem::path publisherFile;
     bool wantsVersion = false;
     CLI::App program("Nightjar: sneak, strike and slip away, with one finger.", "nightjar");
     program.add_flag("--version", wantsVersion, "Print the version and exit");
     program.add_option("--data", options.dataFolder, "Keep the save here instead of in your usual data folder")
         ->type_name("DIR");
+    AddPublisherOption(program, publisherFile);
 
     return RunProgram(program, argc, argv, [&] {
         options.contentFolders = {FindContentFolder()};
@@ -38,7 +40,7 @@ int main(int argc, char** argv)
         if (wantsVersion) {
             return PrintVersion(options);
         }
-        MainLoop loop(options);
+        MainLoop loop(options, publisherFile);
         loop.Run();
         return ReportContentErrors();
     });

@@ -17,6 +17,7 @@ struct DriverOptions {
     int height = Screen::kDefaultHeight;
     std::filesystem::path dataFolder;  ///< empty for a fresh one that goes with the run
     bool drawsEveryFrame = false;
+    std::filesystem::path publisherFile;
 };
 
 /// What the frames so far have cost, in milliseconds.

@@ -59,6 +59,7 @@ int main(int argc, char** argv)
         ->type_name("WxH");
     program.add_option("--data", options.dataFolder, "The save's folder [a fresh one]")->type_name("DIR");
     program.add_flag("--render", options.drawsEveryFrame, "Draw every frame, off screen");
+    nightjar::AddPublisherOption(program, options.publisherFile);
 
     return nightjar::RunProgram(program, argc, argv, [&] { return Play(options, script); });
 }

@@ -20,11 +20,14 @@ const Node* LocalServiceA::GameSettings()
 
 std::string LocalServiceA::Language()
 {
-    if (!language) {
-        Note("Language");
-        language = answers.language == "system" ? Device::LanguageCode() : answers.language;
+    log.RecordOnce("A", "Language");
+    if (answers.language != "system") {
+        return answers.language;
     }
-    return *language;
+    if (!systemLanguage) {
+        systemLanguage = Device::LanguageCode();
+    }
+    return *systemLanguage;
 }
 
 List<std::string> LocalServiceA::MessageCodes()

@@ -59,7 +59,7 @@ private:
 
     const PublisherAnswers& answers;
     CallLog& log;
-    std::optional<std::string> language;
+    std::optional<std::string> systemLanguage;
     std::optional<List<const GameMessage*>> messages;
 };
 
