@@ -33,6 +33,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
+set(game_precompiled ${PROJECT_SOURCE_DIR}/cmake/precompiled.h ${PROJECT_SOURCE_DIR}/cmake/precompiled_engine.h)
+
 # Sets `result` to every source file under the given folders.
 function(nightjar_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp")

@@ -19,7 +19,8 @@ void Require(std::string_view id)
 
 }  // namespace
 
-Game::Game(const EngineOptions& options, const std::filesystem::path& publisherFile) : Engine(options), publishers(publisherFile)
+Game::Game(const EngineOptions& options, const std::filesystem::path& publisherFile)
+    : Engine(options), publishers(publisherFile)
 {
     Content::AddExpander("map", ExpandLevel);
 }

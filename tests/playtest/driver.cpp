@@ -30,7 +30,8 @@ Driver::Driver(const DriverOptions& options, std::ostream& output)
     game.emplace(EngineOptions{.contentFolders = {content, content.parent_path() / "tests" / "content"},
                                .seed = options.seed,
                                .dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder,
-                               .device = &device}, options.publisherFile);
+                               .device = &device},
+                 options.publisherFile);
     Screen::SetWindowSize(options.width, options.height);
     Scenes::EventLoaded().Add(this, [this] { sceneLoaded = true; });
 }

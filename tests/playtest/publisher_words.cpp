@@ -27,7 +27,9 @@ public:
 private:
     bool Begins(std::span<const std::string> actual) const
     {
-        const auto fits = [](const std::string& word, const std::string& value) { return word == "*" || word == value; };
+        const auto fits = [](const std::string& word, const std::string& value) {
+            return word == "*" || word == value;
+        };
         return actual.size() >= words.size() && std::ranges::equal(words, actual.first(words.size()), fits);
     }
 

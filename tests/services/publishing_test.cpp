@@ -70,8 +70,8 @@ TEST_F(PublishingTest, EventsPutTheirNumbersFirstAndAnInterstitialWaitsForTheRat
     OstrelAdsManager::TryShowInterstitial("end", true, [&] { ++completions; });
 
     EXPECT_EQ(completions, 1);
-    EXPECT_THAT(Calls(), ElementsAre(R"(Event["e",1,2,"a","b"])", R"(Event["e",1,"a","b"])",
-                                     R"(IsInterstitialReady["end"])"));
+    EXPECT_THAT(Calls(),
+                ElementsAre(R"(Event["e",1,2,"a","b"])", R"(Event["e",1,"a","b"])", R"(IsInterstitialReady["end"])"));
 }
 
 TEST_F(PublishingTest, OnlyAnAdvertWatchedToItsEndPaysAndTimeStandsStillMeanwhile)
@@ -138,7 +138,8 @@ TEST_F(PublishingTest, RemoteSettingsFallBackKeyByKeyAndAreLeftAloneWithoutAReco
 {
     using Config = RemoteConfigInitter;
     std::vector<std::string> errors;
-    const Subscription listening = Log::EventWritten().Add(this, [&](const LogEntry& entry) { errors.push_back(entry.text); });
+    const Subscription listening =
+        Log::EventWritten().Add(this, [&](const LogEntry& entry) { errors.push_back(entry.text); });
     RestartWith("game_settings: {meta_mode: 2, money_in_shop: lots, adaptive_mode: 1.5, levels_flow_index: 4}");
     LoadObjects("Config: {components: {RemoteConfigInitter: }}");
     EXPECT_EQ(Config::bossesRewardMode, BossRewardMode::ThreeCases);

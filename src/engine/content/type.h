@@ -32,7 +32,7 @@ public:
 
     /// One element of an array as a field of its own.
     template <class V, std::size_t Size>
-    nightjar::Field& Element(std::string_view name, std::array<V, Size> T::*member, std::size_t index)
+    nightjar::Field& Element(std::string_view name, std::array<V, Size> T::* member, std::size_t index)
     {
         const auto locate = [=](void* instance) -> void* { return &(static_cast<T*>(instance)->*member).at(index); };
         return described.fields.emplace_back(nightjar::Field{name, locate, &kOperationsOn<V>});

@@ -61,7 +61,8 @@ void LocalServiceB::OpenRewardedAd(const std::string& placement, Ref<Tracked> re
     } else if (answer.result == Result::Watched) {
         display->ShowAdvert([report](bool finished) { report(finished ? AdResult::Success : AdResult::Failed); });
     } else {
-        display->Later(std::bind_front(report, answer.result == Result::Success ? AdResult::Success : AdResult::Failed));
+        display->Later(
+            std::bind_front(report, answer.result == Result::Success ? AdResult::Success : AdResult::Failed));
     }
 }
 

@@ -11,7 +11,8 @@ enum class RangeCircleMode { OnlyForLongRange, OnlyForRanged, ForAll };
 enum class ShopPriceMode { AllFree, AllForMoney, AllForAds, AllForMoneyAds };
 
 /// Copies the publisher's game settings into statics for everyone to read. It does so each time it wakes, so a record
-/// that was refreshed meanwhile takes effect with the next level. No value is checked: each reader guards its own range.
+/// that was refreshed meanwhile takes effect with the next level. No value is checked: each reader guards its own
+/// range.
 class RemoteConfigInitter : public Component {
 public:
     // Until the first copy these differ from the record's own defaults.

@@ -1,0 +1,11 @@
+// The settled core of the engine, which nearly every file above it needs. Files still include what they use.
+#include "engine/base/log.h"
+#include "engine/content/bound_event.h"
+#include "engine/content/content.h"
+#include "engine/math/random.h"
+#include "engine/prefs/preferences.h"
+#include "engine/scene/layers.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
+#include "engine/tween/tween.h"
