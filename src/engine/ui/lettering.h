@@ -30,7 +30,7 @@ public:
     Vec2 Measure(float width) const;
 
 protected:
-    ~Lettering() = default;
+    virtual ~Lettering() = default;
 
     template <class Owner>
     static void DescribeLettering(Type<Owner>& type)

@@ -5,6 +5,7 @@
 #include "services/audio/audio_manager.h"
 #include "services/audio/music_player.h"
 #include "services/haptics/singleton_haptic.h"
+#include "services/publishing/ostrel_wrapper.h"
 
 namespace nightjar {
 namespace {
@@ -61,6 +62,13 @@ void IngameSettings::SwitchVibro()
     EventVibroMuted.Raise(vibroMuted);
     Preferences::SetInt(kVibroMutedKey, vibroMuted ? 1 : 0);
     SingletonHaptic::hasHaptic = !vibroMuted;
+}
+
+void IngameSettings::RevokeConsent()
+{
+    if (OstrelWrapper::isGdprApplicable()) {
+        OstrelWrapper::RevokeGdprConsent();
+    }
 }
 
 }  // namespace nightjar

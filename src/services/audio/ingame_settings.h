@@ -18,6 +18,8 @@ public:
     void Init();
     void SwitchSound();
     void SwitchVibro();
+    /// Does nothing where no consent rules apply.
+    static void RevokeConsent();
 
     bool SoundMuted() const { return soundMuted; }
     bool VibroMuted() const { return vibroMuted; }
