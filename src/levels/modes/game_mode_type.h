@@ -1,0 +1,7 @@
+#pragma once
+
+namespace nightjar {
+
+enum class GameModeType { Default, Shop, Boss, GemRush, Hostages };
+
+}  // namespace nightjar
