@@ -32,6 +32,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnDisable() override;
 
     void CheckTarget(Ref<EnemyFSM> enemy);
     void StartAttack(Ref<EnemyFSM> enemy);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/tween/sequence.h"
 #include "engine/ui/pointer.h"
 #include "foundation/singletons/singleton_mono.h"
 
@@ -45,7 +46,7 @@ protected:
 private:
     Vec2 Constrained(Vec2 offset) const;
     void SetAlphas(float backgroundAlpha, float handleAlpha);
-    void StopFades();
+    Sequence FadeTo(float backgroundAlpha, float handleAlpha);
 
     float handleRange = 1;
     float deadZone = 0;
@@ -59,6 +60,8 @@ private:
     Ref<Image> backImg;
     Ref<Image> handleImg;
     bool appeared = false;
+    Sequence fadeIn;
+    Sequence fadeOut;
 };
 
 /// A stick that stays where it was placed.

@@ -28,6 +28,7 @@ public:
     static void Describe(Type<PlayerColorChanger>& type);
 
 private:
+    void OnWake() override;
     void OnFrame() override;
     void Init();
 

@@ -13,8 +13,9 @@ class WorldText;
 /// a text of the same priority or a higher one.
 class OverheadText : public Component {
 public:
-    void SetText(int priority, const std::string& text, Color color, float existTime);
-    void SetTextWithIcon(int priority, const std::string& text, Color color, Ref<Sprite> iconSprite, float existTime);
+    void SetText(int textPriority, const std::string& text, Color color, float existTime);
+    void SetTextWithIcon(int textPriority, const std::string& text, Color color, Ref<Sprite> iconSprite,
+                         float existTime);
     void Clear();
     Ref<Transform> GetIconTransform() const;
     void HideForever(bool hide);
