@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/math/vector.h"
+#include "engine/scene/component.h"
+
+namespace nightjar {
+
+class Canvas;
+class Material;
+class Rectangle;
+
+/// A spotlight: the round hole in its full-screen image closes in on a target.
+class CircleGuidance : public Component {
+public:
+    /// With `pauseGame` the hole closes evenly in real time; without, it eases in game time.
+    void SetTarget(Ref<Rectangle> target, bool pauseGame, float timer);
+    void ClearTaget() { Target = nullptr; }
+    /// Takes the point's x and y as pixels of the screen.
+    static Vec2 WorldToCanvasPos(const Canvas& canvas, Vec3 world);
+
+    static void Describe(Type<CircleGuidance>& type);
+
+private:
+    void OnFrame() override;
+    Routine Shrink();
+    void ShowRadius(float radius);
+
+    Ref<Rectangle> Target;
+    Ref<Material> _material;
+    Vec2 _center;  // this and the radii are in the canvas's units
+    float _radius = 0;
+    float _currentRadius = 0;
+    float _shrinkTime = 0.5f;  // seconds
+    float _shrinkVelocity = 0;
+    bool isPauseGame = false;
+    RoutineHandle mShink;
+};
+
+}  // namespace nightjar
