@@ -1,12 +1,16 @@
 #pragma once
 
 #include "units/enemies/hear_alert_mod_fsm.h"
+#include "units/tuning/data_provider.h"
 
 namespace nightjar {
 
 class NavAgent;
 class Sprite;
 class SpriteRenderer;
+
+/// The row of a marker module that takes nothing from the tuning sheet.
+class HearAlertMarkerModData : public HearAlertModData {};
 
 /// The base of the hearing modules that show what the guard makes of it: a question mark or an exclamation mark over
 /// his head.
