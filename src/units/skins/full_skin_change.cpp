@@ -2,23 +2,27 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/joint.h"
-#include "engine/render/skinned_renderer.h"
+#include "engine/scene/object.h"
 #include "units/skins/character_skin_host.h"
 
 namespace nightjar {
 
 namespace {
 
-/// Hides the new model until the old one, whose bones have the same names, is gone and the animator can pose it.
+void RebindAnimator(const SkinHost& skin)
+{
+    if (const Ref<Animator> animator = skin.Get<Animator>()) {
+        animator->Rebind();
+    }
+}
+
+/// Hides the new model for the frame in which nothing has posed it yet.
 Routine RevealNextFrame(Ref<SkinHost> skin)
 {
     skin->ToggleRenderers(false);
     co_await NextFrame();
     skin->ToggleRenderers(true);
-    skin->BodyRenderer()->Rebind();
-    if (const Ref<Animator> animator = skin->Get<Animator>()) {
-        animator->Rebind();
-    }
+    RebindAnimator(*skin);
 }
 
 }  // namespace
@@ -41,12 +45,19 @@ void FullSkinChange::ChangeSkinOf(Ref<SkinHost> skin) const
         const Transform& authored = hostTemplate.As<CharacterSkinHost>()->RootBone()->GetTransform();
         character->RootBone()->GetTransform().SetLocalPosition(authored.LocalPosition());
     }
-    while (holder.ChildCount() > 0) {
-        holder.Child(0).SetParent(skin->GetTransform(), Keep::Local);
+    // Bones are found by name, and the old ones last until the frame ends: the new ones must come before them.
+    for (int index = 0; holder.ChildCount() > 0; ++index) {
+        Transform& part = holder.Child(0);
+        part.SetParent(skin->GetTransform(), Keep::Local);
+        part.SetSiblingIndex(index);
     }
 
     skin->Copy(copy);
-    skin->StartRoutine(RevealNextFrame(skin));
+    if (skin->GetObject().IsActive()) {
+        skin->StartRoutine(RevealNextFrame(skin));
+    } else {
+        RebindAnimator(*skin);
+    }
 }
 
 void FullSkinChange::JointInit(Ref<SkinHost> skin)
