@@ -5,7 +5,6 @@
 namespace nightjar {
 
 class CharacterSkinHost;
-class Renderer;
 class WeaponSkinX;
 
 /// Hides and shows the hero and the weapon that he holds.

@@ -111,11 +111,9 @@ Color PlayerColorChanger::GetPlayerColor(float pulse)
 
 List<Ref<Material>> PlayerColorChanger::TintedMaterials() const
 {
-    List<Ref<Material>> materials{skinHost->BodyRenderer()->OwnMaterial()};
-    for (const Ref<Renderer>& renderer : skinHost->AdditionalRenderers()) {
-        if (renderer) {
-            materials.push_back(renderer->OwnMaterial());
-        }
+    List<Ref<Material>> materials;
+    for (const Ref<Renderer>& renderer : skinHost->Renderers()) {
+        materials.push_back(renderer->OwnMaterial());
     }
     return materials;
 }

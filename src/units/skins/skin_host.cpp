@@ -88,13 +88,21 @@ void SkinHost::SetAsUI()
     }
 }
 
-void SkinHost::ToggleRenderers(bool state)
+List<Ref<Renderer>> SkinHost::Renderers() const
 {
-    bodyRenderer->SetEnabled(state);
+    List<Ref<Renderer>> renderers{bodyRenderer};
     for (const Ref<Renderer>& renderer : additionalRenderers) {
         if (renderer) {
-            renderer->SetEnabled(state);
+            renderers.push_back(renderer);
         }
+    }
+    return renderers;
+}
+
+void SkinHost::ToggleRenderers(bool state)
+{
+    for (const Ref<Renderer>& renderer : Renderers()) {
+        renderer->SetEnabled(state);
     }
 }
 

@@ -18,6 +18,8 @@ public:
     Ref<SkinnedRenderer> BodyRenderer() const { return bodyRenderer; }
     /// Some may be none.
     const List<Ref<Renderer>>& AdditionalRenderers() const { return additionalRenderers; }
+    /// The body's, and then the additional ones that exist.
+    List<Ref<Renderer>> Renderers() const;
 
     /// Always on the model that it started with.
     void ChangeMeshAndMaterials(Ref<Mesh> mesh, List<Ref<Material>> materials);
