@@ -2,6 +2,7 @@
 
 #include "authoring/maps/level_expander.h"
 #include "engine/base/log.h"
+#include "levels/startup/core_scene_loader.h"
 #include "publisher/build_settings.h"
 
 namespace nightjar {
@@ -37,6 +38,7 @@ void Game::Launch()
     Require(kStartScene);
     if (!Content::Errors().Any()) {
         Log::Info("Nightjar {}", BuildSettings::Get().appVersion);
+        CoreSceneLoader::Init();
         Scenes::Load(kStartScene);
     }
 }

@@ -73,6 +73,8 @@ Json StatsReport(Driver& driver, Words&)
     getrusage(RUSAGE_SELF, &usage);
     const FrameCosts& costs = driver.Costs();
     return {{"frames", Time::Frame()},
+            {"levels_won", driver.Score().levelsWon},
+            {"deaths", driver.Score().deaths},
             {"faults", driver.FaultCount()},
             {"sim_ms_p50", JsonOf(Percentile(costs.simulation, 50))},
             {"sim_ms_p99", JsonOf(Percentile(costs.simulation, 99))},

@@ -32,6 +32,7 @@ Driver::Driver(const DriverOptions& options, std::ostream& output)
                                .dataFolder = options.dataFolder.empty() ? scratch.Path() : options.dataFolder,
                                .device = &device},
                  options.publisherFile);
+    score.emplace();
     Screen::SetWindowSize(options.width, options.height);
     Scenes::EventLoaded().Add(this, [this] { sceneLoaded = true; });
 }

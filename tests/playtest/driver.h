@@ -4,6 +4,7 @@
 #include "engine/platform/simulated_device.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
+#include "playtest/scoreboard.h"
 #include "support/temporary_folder.h"
 
 #include <iosfwd>
@@ -59,6 +60,7 @@ public:
     std::ostream& Output() { return output; }
     const DriverOptions& Options() const { return options; }
     const FrameCosts& Costs() const { return costs; }
+    const Scoreboard& Score() const { return *score; }
     int FaultCount() const { return faults.Count(); }
 
 private:
@@ -78,6 +80,7 @@ private:
     std::optional<Vec2> finger;
     bool sceneLoaded = false;  // in this frame
     std::optional<Game> game;
+    std::optional<Scoreboard> score;
     std::optional<Window> window;
     std::optional<Graphics> graphics;
 };

@@ -1,5 +1,6 @@
 // The commands that start the game and set a situation up.
 
+#include "playtest/level_entry.h"
 #include "playtest/object_paths.h"
 #include "playtest/vocabulary.h"
 
@@ -35,7 +36,11 @@ void LoadScene(Driver& driver, Words& words)
     if (!Scenes::CanLoad(name)) {
         throw Failure("there is no such scene");
     }
-    Scenes::Load(name);
+    if (name.starts_with("levels/")) {
+        EnterLevel(name);
+    } else {
+        Scenes::Load(name);
+    }
     driver.Step();
 }
 

@@ -1,0 +1,144 @@
+#include "playtest/bot/bot.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rectangle.h"
+#include "player/health/player_stats_handler.h"
+#include "playtest/words.h"
+
+namespace nightjar::playtest {
+namespace {
+
+constexpr double kLongestLevel = 240;  // real seconds, with its screens
+constexpr int kMostDeathsPerLevel = 10;
+constexpr double kTapInterval = 0.4;
+
+// In shares of the screen.
+constexpr Vec2 kStickAt{0.5f, 0.35f};
+constexpr float kStickReach = 0.25f;
+
+/// What the buttons that lead onwards are bound to, the most wanted first.
+constexpr std::array kWaysOn{
+    "UITutorialFinalScreen.Continue",
+    "UIMainMenu.OnTap",
+};
+
+bool IsBoundTo(const Button& button, std::string_view method)
+{
+    const Node bindings = WriteValue(button.EventClick);
+    return std::ranges::any_of(bindings.items, [&](const Node& binding) { return binding.text.ends_with(method); });
+}
+
+/// Where a touch would press the button, if it can be pressed now.
+std::optional<Vec2> PressPoint(const Button& button)
+{
+    const Vec2 point = button.GetInParents<Canvas>()->WorldToScreen(Rectangle::Of(button).WorldCenter());
+    const Ref<Graphic> hit = Interface::GraphicAt(point);
+    const bool reachable = hit && hit->GetInParents<Button>() == &button && button.IsInteractable();
+    return reachable ? std::optional(point) : std::nullopt;
+}
+
+std::optional<Vec2> WayOn()
+{
+    const List<Ref<Button>> buttons = Scenes::FindAll<Button>();
+    for (const std::string_view method : kWaysOn) {
+        for (const Ref<Button>& button : buttons) {
+            if (const auto point = IsBoundTo(*button, method) ? PressPoint(*button) : std::nullopt) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void Bot::WinLevels(int count)
+{
+    const Scoreboard& score = driver.Score();
+    const int goal = score.levelsWon + count;
+    const int mostDeaths = score.deaths + count * kMostDeathsPerLevel;
+    levelBeganAt = Time::RealNow();
+    while (score.levelsWon < goal) {
+        NoticeLevel();
+        if (Time::RealNow() - levelBeganAt > kLongestLevel) {
+            throw Failure("the bot is stuck " + Whereabouts());
+        }
+        if (score.deaths > mostDeaths) {
+            throw Failure("the bot keeps dying, last " + Whereabouts());
+        }
+        // A hint freezes the game until it is tapped away.
+        if (score.playing && Time::Scale() > 0) {
+            Steer();
+        } else {
+            PressOn();
+        }
+        driver.Step();
+    }
+    LiftFinger();
+}
+
+void Bot::NoticeLevel()
+{
+    if (hero || !(hero = Scenes::Find<PlayerStatsHandler>())) {
+        return;
+    }
+    pathfinder = {};
+    levelBeganAt = Time::RealNow();
+    if (sturdy) {
+        hero->EventPreDamage.Add(this, [](HitType, Ref<Component>, float& damage) { damage = 0; });
+    }
+}
+
+void Bot::Steer()
+{
+    const Vec2 centre = Screen::Size() * kStickAt;
+    if (!steering && driver.IsPressing()) {
+        LiftFinger();
+        return;
+    }
+    const Vec3 heading = pathfinder.ChooseHeading(hero->GetTransform().Position());
+    if (heading == Vec3()) {
+        LiftFinger();
+    } else if (!std::exchange(steering, true)) {
+        driver.Press(centre);
+    } else {
+        driver.Drag(centre + Vec2(heading.x, heading.z) * Screen::Size().x * kStickReach);
+    }
+}
+
+/// Taps the button that leads onwards, or else where the stick is, which also closes the menu and any hint.
+void Bot::PressOn()
+{
+    if (driver.IsPressing()) {
+        LiftFinger();
+    } else if (Time::RealNow() >= nextTapAt) {
+        nextTapAt = Time::RealNow() + kTapInterval;
+        const Vec2 stick = Screen::Size() * kStickAt;
+        const Ref<Graphic> underStick = Interface::GraphicAt(stick);
+        const Ref<Button> button = underStick ? underStick->GetInParents<Button>() : nullptr;
+        if (const std::optional<Vec2> wayOn = WayOn()) {
+            driver.Press(*wayOn);
+        } else if (!button || !button->EventClick.HasBindings()) {
+            driver.Press(stick);
+        }
+    }
+}
+
+void Bot::LiftFinger()
+{
+    steering = false;
+    if (driver.IsPressing()) {
+        driver.Release();
+    }
+}
+
+std::string Bot::Whereabouts() const
+{
+    const Vec3 at = hero ? hero->GetTransform().Position() : Vec3();
+    return fmt::format("in {} at column {:.1f}, row {:.1f}, {}", Scenes::Active()->Id(), at.x, -at.z,
+                       driver.Score().playing ? "in play" : "outside play");
+}
+
+}  // namespace nightjar::playtest

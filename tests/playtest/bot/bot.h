@@ -1,0 +1,37 @@
+#pragma once
+
+#include "playtest/bot/pathfinder.h"
+#include "playtest/driver.h"
+
+namespace nightjar {
+class PlayerStatsHandler;
+}
+
+namespace nightjar::playtest {
+
+/// Plays the game with one finger: steers the stick in a level, and presses on through the screens between levels.
+class Bot : public Tracked {
+public:
+    /// A `sturdy` hero takes no damage, which shows whether a level can be finished rather than whether it is fair.
+    Bot(Driver& driver, bool sturdy) : driver(driver), sturdy(sturdy) {}
+
+    /// A `Failure` if it gets stuck, or keeps dying without getting any further.
+    void WinLevels(int count);
+
+private:
+    void NoticeLevel();
+    void Steer();
+    void PressOn();
+    void LiftFinger();
+    std::string Whereabouts() const override;
+
+    Driver& driver;
+    bool sturdy;
+    Ref<PlayerStatsHandler> hero;
+    Pathfinder pathfinder;
+    double levelBeganAt = 0;  // real seconds
+    double nextTapAt = 0;
+    bool steering = false;
+};
+
+}  // namespace nightjar::playtest

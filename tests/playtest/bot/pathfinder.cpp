@@ -1,0 +1,160 @@
+#include "playtest/bot/pathfinder.h"
+
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/time.h"
+#include "levels/set_pieces/level_end_node.h"
+#include "units/body/damageable.h"
+#include "units/enemies/enemy_fsm.h"
+#include "units/model/enemy_collection.h"
+#include "units/perception/field_of_view.h"
+
+namespace nightjar::playtest {
+namespace {
+
+constexpr LayerMask kWalls{1053440};
+constexpr float kSightHeight = 0.25f;
+
+// Metres.
+constexpr float kLookAhead = 0.9f;
+constexpr float kConeMargin = 0.4f;
+constexpr float kBehind = 1.0f;
+constexpr float kPounceDistance = 1.7f;
+constexpr float kProgress = 1.5f;
+constexpr float kCornerReached = 0.25f;
+
+// Seconds.
+constexpr double kPatience = 5;
+constexpr double kBoldness = 2;
+constexpr double kHuntLimit = 40;  // without a kill; then he leaves the rest alone
+
+Vec3 Level(Vec3 vector)
+{
+    return {vector.x, 0, vector.z};
+}
+
+bool IsClear(Vec3 from, Vec3 to)
+{
+    const Vec3 way = Level(to - from);
+    return !Physics::CastRay({Level(from) + kUp * kSightHeight, Normalized(way)}, Length(way), kWalls);
+}
+
+}  // namespace
+
+bool Pathfinder::Cone::Covers(Vec3 point, float margin) const
+{
+    const Vec3 way = Level(point - apex);
+    const float slack = std::atan2(margin, Length(way)) * kRadToDeg;
+    return Length(way) < reach + margin && Angle(way, forward) < halfAngle + slack && IsClear(apex, point);
+}
+
+Vec3 Pathfinder::ChooseHeading(Vec3 hero)
+{
+    NoteProgress(hero);
+    const List<Cone> cones = Cones();
+
+    // Once he is seen there is nothing to gain by sneaking.
+    for (const Cone& cone : cones) {
+        if (cone.Covers(hero, 0) && Navigation::FindPath(hero, cone.apex).complete) {
+            return HeadingTo(hero, ApproachPoint(hero, *cone.guard));
+        }
+    }
+
+    const Ref<EnemyFSM> quarry = ChooseQuarry(hero, cones);
+    const Ref<LevelEndNode> exit = LevelEndNode::Instance();
+    if (!quarry && !exit) {
+        return {};
+    }
+    const Vec3 wanted = HeadingTo(hero, quarry ? ApproachPoint(hero, *quarry) : exit->GetTransform().Position());
+    const bool pouncing = quarry && Distance(hero, quarry->Position()) < kPounceDistance;
+    return pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones);
+}
+
+List<Pathfinder::Cone> Pathfinder::Cones()
+{
+    List<Cone> cones;
+    for (const Ref<EnemyFSM>& guard : EnemyCollection::AllEnemies()) {
+        const Ref<FieldOfView> view =
+            guard && !guard->GetDamageable()->Died() ? guard->GetInChildren<FieldOfView>() : nullptr;
+        if (view) {
+            cones.push_back({guard, guard->Position(), Level(view->GetTransform().Forward()), view->ViewRadius(),
+                             view->ViewAngle() / 2});
+        }
+    }
+    return cones;
+}
+
+Ref<EnemyFSM> Pathfinder::ChooseQuarry(Vec3 hero, const List<Cone>& cones) const
+{
+    Ref<EnemyFSM> nearest;
+    float shortest = kInfinity;
+    for (const Cone& cone : cones) {
+        if (const NavPath path = Navigation::FindPath(hero, cone.apex); path.complete && path.Length() < shortest) {
+            nearest = cone.guard;
+            shortest = path.Length();
+        }
+    }
+    return Time::Now() - lastKillAt < kHuntLimit ? nearest : nullptr;
+}
+
+/// The guard's back; from in front of him, first his flank.
+Vec3 Pathfinder::ApproachPoint(Vec3 hero, const EnemyFSM& quarry)
+{
+    const Transform& guard = quarry.GetTransform();
+    const Vec3 local = guard.DirectionToLocal(Level(hero - guard.Position()));
+    if (local.z < 0 && Length(local) < kPounceDistance) {
+        return guard.Position();
+    }
+    const Vec3 offset = local.z > 0 ? Vec3(Sign(local.x), 0, -0.5f) : kBack;
+    const Vec3 point = guard.Position() + guard.DirectionToWorld(offset) * kBehind;
+    return IsClear(guard.Position(), point) ? point : guard.Position();
+}
+
+Vec3 Pathfinder::HeadingTo(Vec3 hero, Vec3 goal)
+{
+    for (const Vec3& corner : Navigation::FindPath(hero, goal).corners) {
+        if (Length(Level(corner - hero)) > kCornerReached) {
+            return Normalized(Level(corner - hero));
+        }
+    }
+    return Normalized(Level(goal - hero));
+}
+
+Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones)
+{
+    const auto isWatched = [&](Vec3 point) {
+        return std::ranges::any_of(cones, [&](const Cone& cone) { return cone.Covers(point, kConeMargin); });
+    };
+    if (!isWatched(hero + wanted * kLookAhead)) {
+        return wanted;
+    }
+    // He backs away only from a cone that is about to reach him; otherwise he goes round, or waits.
+    const float widest = isWatched(hero) ? 180 : 80;
+    for (float turn = 20; turn <= widest; turn += 20) {
+        for (const float side : {turn, -turn}) {
+            const Vec3 heading = AngleAxis(side, kUp) * wanted;
+            if (const Vec3 ahead = hero + heading * kLookAhead; IsClear(hero, ahead) && !isWatched(ahead)) {
+                return heading;
+            }
+        }
+    }
+    return {};
+}
+
+void Pathfinder::NoteProgress(Vec3 hero)
+{
+    const int left = EnemyCollection::Instance()->GetEnemiesLeft();
+    if (std::exchange(guardsLeft, left) != left) {
+        lastKillAt = Time::Now();
+        anchoredAt = Time::Now();
+    }
+    if (Distance(hero, anchor) > kProgress) {
+        anchor = hero;
+        anchoredAt = Time::Now();
+    } else if (Time::Now() - anchoredAt > kPatience) {
+        boldUntil = Time::Now() + kBoldness;
+        anchoredAt = Time::Now();
+    }
+}
+
+}  // namespace nightjar::playtest

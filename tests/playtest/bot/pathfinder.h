@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/base/list.h"
+#include "engine/base/ref.h"
+#include "engine/math/vector.h"
+
+#include <optional>
+
+namespace nightjar {
+class EnemyFSM;
+}
+
+namespace nightjar::playtest {
+
+/// Decides where the bot's hero goes next: round the cones to the back of the nearest guard, and when none is left
+/// within reach, to the exit. It knows only what the screen shows a player.
+class Pathfinder {
+public:
+    /// A level direction, or zero to stand and wait.
+    Vec3 ChooseHeading(Vec3 hero);
+
+private:
+    struct Cone {
+        bool Covers(Vec3 point, float margin) const;
+
+        Ref<EnemyFSM> guard;
+        Vec3 apex;
+        Vec3 forward;
+        float reach = 0;
+        float halfAngle = 0;
+    };
+
+    static List<Cone> Cones();
+    Ref<EnemyFSM> ChooseQuarry(Vec3 hero, const List<Cone>& cones) const;
+    static Vec3 ApproachPoint(Vec3 hero, const EnemyFSM& quarry);
+    static Vec3 HeadingTo(Vec3 hero, Vec3 goal);
+    static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones);
+    void NoteProgress(Vec3 hero);
+
+    Vec3 anchor;  // where he last was when he had got somewhere
+    double anchoredAt = 0;
+    double boldUntil = 0;  // until then he ignores the cones
+    int guardsLeft = -1;
+    double lastKillAt = 0;
+};
+
+}  // namespace nightjar::playtest
