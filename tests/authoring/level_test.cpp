@@ -12,7 +12,11 @@ using testing::HasSubstr;
 
 class LevelTest : public GameTest {
 protected:
-    LevelTest() { AddFile("sentry", "scale: 0.5"); }
+    LevelTest()
+    {
+        AddFile("sentry", "scale: 0.5");
+        AddFile("player/hero", "scale: 0.25");  // the real one needs the core scene
+    }
 
     void LoadLevel(std::string_view yaml)
     {
