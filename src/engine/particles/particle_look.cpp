@@ -31,6 +31,9 @@ void ParticleLook::Submit(DrawList& list, const Material& material, std::span<co
 {
     static MeshData scratch;  // keeps its memory from frame to frame
     scratch.Clear();
+    const bool flat = facing == Facing::Ground;
+    const Vec3 right = flat ? Normalized(TransformVector(toWorld, kRight)) : list.GetViewpoint().Right();
+    const Vec3 up = flat ? Normalized(TransformVector(toWorld, kForward)) : list.GetViewpoint().Up();
     for (Particle particle : particles) {
         particle.position = TransformPoint(toWorld, particle.position);
         particle.velocity = Vec3(toWorld * Vec4(particle.velocity, 0));
@@ -39,16 +42,14 @@ void ParticleLook::Submit(DrawList& list, const Material& material, std::span<co
         if (mesh) {
             AddMesh(scratch, particle);
         } else {
-            AddQuad(scratch, particle, list.GetViewpoint());
+            AddQuad(scratch, particle, right, up);
         }
     }
     list.AddTriangles(scratch.vertices, scratch.indices, material, sprite ? sprite->Picture().texture.Get() : nullptr);
 }
 
-void ParticleLook::AddQuad(MeshData& into, const Particle& particle, const Viewpoint& viewpoint) const
+void ParticleLook::AddQuad(MeshData& into, const Particle& particle, Vec3 right, Vec3 up) const
 {
-    Vec3 right = facing == Facing::Ground ? kRight : viewpoint.Right();
-    Vec3 up = facing == Facing::Ground ? kForward : viewpoint.Up();
     Vec2 turn(std::cos(particle.angle * kDegToRad), std::sin(particle.angle * kDegToRad));
     Vec2 size(particle.size);
     if (const Vec2 flight(Dot(particle.velocity, right), Dot(particle.velocity, up));

@@ -33,7 +33,7 @@ public:
 
 private:
     float SizeOf(const Particle& particle) const;
-    void AddQuad(MeshData& into, const Particle& particle, const Viewpoint& viewpoint) const;
+    void AddQuad(MeshData& into, const Particle& particle, Vec3 right, Vec3 up) const;
     void AddMesh(MeshData& into, const Particle& particle) const;
 
     Shape shape = Shape::Puff;

@@ -65,6 +65,7 @@ public:
         Lightsaber_Force,
         TwoKatanas_Blink,
         MP5_Electrify,
+        Strike_Knife,
     };
 
     /// One row. Each play picks a clip, a volume and a pitch at random.

@@ -31,7 +31,7 @@ private:
     Vec3 enemyTargetPositionShift;
     Vec3 targetDir;
     Vec3 lastSeenPos;
-    Vec3 lastFirearmPos;  // the muzzle as it was last drawn: the next frame's animation undoes the aim
+    Vec3 lastFirearmPos;  // the muzzle after the last solve
 };
 
 }  // namespace nightjar

@@ -16,7 +16,7 @@ public:
     static void Describe(Type<WeaponModificationUpgrader>& type);
 
 private:
-    void ApplyIntrinsicMods();
+    void ApplyAll(const List<Ref<WeaponModificationSO>>& modifications);
     void ApplyWeaponModification(IWeaponModification& modification);
 
     List<Ref<WeaponModificationSO>> intrinsicMods;

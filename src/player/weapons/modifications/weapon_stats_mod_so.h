@@ -3,6 +3,8 @@
 #include "player/weapons/modifications/modify_element.h"
 #include "player/weapons/modifications/weapon_modification_so.h"
 
+#include <optional>
+
 namespace nightjar {
 
 /// Replaces stats: the weapon's once, and each projectile's at its launch. Nothing is added or multiplied.
@@ -16,7 +18,8 @@ public:
     void OnProjectileLaunch(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile) override;
     void OnHit(Ref<WeaponGameplayController>, Ref<PlayerProjectile>, Ref<IHittable>) override {}
 
-    const List<ModifyElement>& Modifies() const { return modifies; }
+    /// What it leaves this stat of a weapon at, if it sets it.
+    std::optional<ModifyData> NewValueOf(WeaponModifyType stat) const;
 
     static DataType GetDataTypeForWeaponModify(WeaponModifyType mod);
     static DataType GetDataTypeForProjectileModify(ProjectileModifyType mod);

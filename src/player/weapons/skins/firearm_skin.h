@@ -2,7 +2,6 @@
 
 #include "engine/math/color.h"
 #include "player/weapons/skins/weapon_skin_x.h"
-#include "services/audio/audio_pack.h"
 
 namespace nightjar {
 

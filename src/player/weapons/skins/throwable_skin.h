@@ -1,7 +1,6 @@
 #pragma once
 
 #include "player/weapons/skins/weapon_skin_x.h"
-#include "services/audio/audio_pack.h"
 
 namespace nightjar {
 
@@ -15,9 +14,8 @@ public:
     static void Describe(Type<ThrowableSkin>& type);
 
 private:
-    void SetOwnAttackVisual(Ref<IHittable>) override { PlayThrowSound(); }
-    void SetOwnAttackVisual(Vec3) override { PlayThrowSound(); }
-    void PlayThrowSound() const;
+    void SetOwnAttackVisual(Ref<IHittable>) override { PlaySound(audioPlace); }
+    void SetOwnAttackVisual(Vec3) override { PlaySound(audioPlace); }
 
     int animationStyleN = 0;
     AudioPlace audioPlace = AudioPlace::None;

@@ -3,6 +3,7 @@
 #include "engine/math/vector.h"
 #include "engine/scene/component.h"
 #include "foundation/timers/singleton_timer.h"
+#include "services/audio/audio_pack.h"
 #include "units/model/ihittable.h"
 #include "units/skins/body_place.h"
 
@@ -50,6 +51,9 @@ public:
     virtual void SetAsEmpty() {}
     virtual void Reload(float /*maxTimeToReload*/) {}
 
+    /// Runs `action` on the global timer, unless the skin has been destroyed by then.
+    TimerHandle After(float seconds, std::function<void()> action);
+
     static void Describe(Type<WeaponSkinX>& type);
 
 protected:
@@ -61,8 +65,8 @@ protected:
     virtual Vec3 GetOwnShootPosition() const;
     virtual Ref<Transform> GetOwnAimTransform() const;
 
-    /// Runs `action` on the global timer, unless the skin has been destroyed by then.
-    TimerHandle After(float seconds, std::function<void()> action);
+    /// Where the weapon is. `None` plays nothing.
+    void PlaySound(AudioPlace place) const;
 
 private:
     bool IsTwinsTurn() const { return duals && shotN % 2 == 1; }

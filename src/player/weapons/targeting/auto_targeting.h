@@ -9,7 +9,7 @@
 /// Finds targets for shots that have none: a stray pellet, a ricochet, a shard.
 namespace nightjar::AutoTargeting {
 
-/// The target in view that lies nearest to `dir` in angle, or none. Never a boss. The angle is measured in space, to
+/// The target in view that lies nearest to `dir` in angle, or none. The angle is measured in space, to
 /// the target's feet.
 Ref<IHittable> FindTarget(Vec3 myPosition, Vec3 dir, LayerMask wallsMask, Ref<IHittable> avoidTarget,
                           UnitRole targetRoleMask, float maxAngle, float maxDistance);

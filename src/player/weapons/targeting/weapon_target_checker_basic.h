@@ -4,8 +4,6 @@
 
 namespace nightjar {
 
-class WeaponTargeting;
-
 /// Goes for the nearest enemy in view, unless a targeting asset chooses otherwise.
 class WeaponTargetCheckerBasic : public IWeaponTargetChecker {
 public:
