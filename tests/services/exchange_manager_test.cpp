@@ -1,3 +1,4 @@
+#include "engine/ui/text.h"
 #include "services/edition/exchange_manager.h"
 #include "support/game_test.h"
 
@@ -6,7 +7,12 @@ namespace {
 
 class ExchangeManagerTest : public GameTest {
 protected:
-    void Wake() { LoadObjects("Exchange: {components: {ExchangeManager: }}"); }
+    void Wake()
+    {
+        LoadObjects(R"(
+            Exchange: {components: {ExchangeManager: {popUpNotificator: /Notices}}}
+            Notices: {use: interface/widgets/notificator})");
+    }
 };
 
 TEST_F(ExchangeManagerTest, OnlyTheFirstWakeOfADayIsItsFirstEntry)
@@ -33,6 +39,9 @@ TEST_F(ExchangeManagerTest, EnergyIsSpentOnlyWhenThereIsEnoughAndEitherCounterAn
     ExchangeManager::instance->ConsumeEnergy(5, [&] { ++paid; });
 
     EXPECT_EQ(paid, 1);
+    const List<Ref<Text>> notices = Find("Notices")->GetAllInChildren<Text>();
+    ASSERT_EQ(notices.Count(), 1);
+    EXPECT_EQ(notices[0]->GetText(), "能量瓶不足！");
     EXPECT_THAT(announced, testing::ElementsAre(3, 7, 2));
     EXPECT_EQ(Preferences::GetInt("zuka_ReviveCount"), 3);
     EXPECT_EQ(Preferences::GetInt("EnergyAmount"), 2);

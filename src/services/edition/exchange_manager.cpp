@@ -3,6 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/platform/device.h"
 #include "engine/prefs/preferences.h"
+#include "ui/widgets/ui_pop_up_notificator.h"
 
 namespace nightjar {
 namespace {
@@ -21,6 +22,11 @@ void StoreCounter(std::string_view key, int value)
 }  // namespace
 
 NIGHTJAR_CLASS(ExchangeManager);
+
+void ExchangeManager::Describe(Type<ExchangeManager>& type)
+{
+    type.Field("popUpNotificator", &ExchangeManager::popUpNotificator).Required();
+}
 
 int ExchangeManager::ReviveCount()
 {
@@ -45,6 +51,7 @@ void ExchangeManager::SetEnergyAmount(int amount)
 void ExchangeManager::ConsumeEnergy(int num, const std::function<void()>& callback)
 {
     if (EnergyAmount() < num) {
+        popUpNotificator->ShowMessage("能量瓶不足！");
         return;
     }
     SetEnergyAmount(EnergyAmount() - num);

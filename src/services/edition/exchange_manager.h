@@ -5,6 +5,8 @@
 
 namespace nightjar {
 
+class UIPopUpNotificator;
+
 /// The edition's two extra counters, free revives and energy, and whether this is the day's first entry.
 class ExchangeManager : public Component {
 public:
@@ -25,8 +27,12 @@ public:
     /// Spends the energy and runs `callback`, or tells the player that there is too little.
     void ConsumeEnergy(int num, const std::function<void()>& callback = {});
 
+    static void Describe(Type<ExchangeManager>& type);
+
 private:
     void OnWake() override;
+
+    Ref<UIPopUpNotificator> popUpNotificator;
 };
 
 }  // namespace nightjar

@@ -6,7 +6,6 @@
 
 namespace nightjar {
 
-class Canvas;
 class CanvasGroup;
 class Rectangle;
 class Text;
@@ -25,9 +24,9 @@ private:
     void OnDisable() override { StopTweens(); }
 
     void StartAnimation();
+    void StopFading();
     void StopTweens();
 
-    Ref<Canvas> canvas;  // the one it is on, unless given
     Ref<CanvasGroup> canvasGroup;
     Ref<Rectangle> finger;
     Ref<Text> dragText;

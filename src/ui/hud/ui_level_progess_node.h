@@ -32,6 +32,8 @@ public:
 
 private:
     void ShowHeader(int levels, int currentPack);
+    /// Puts the icons before the portrait, and places them now, for whoever asks where they are in this frame.
+    void CloseRow();
     void FadeGroup(float from, float to, float seconds);
     Routine PopIn();
 
