@@ -76,7 +76,7 @@ TEST_F(PaintingTest, TheKitIsOneDrawCallUntilAMaterialComesBetween)
         Card: {use: kit/cards/epic, children: {Name: {components: {Text: {text: "Ж 能"}}}}}
         Between: {use: kit/shade}
         List: {use: kit/scroll, children: {Content/Row: {use: kit/row}}}
-        Button: {use: kit/buttons/coins, children: {Body/Label: {components: {Text: {text: "250"}}}}})");
+        Counter: {use: kit/pill, children: {Label: {components: {Text: {text: "250"}}}}})");
     Paint();
     EXPECT_EQ(list.Items().size(), 1U);
 
