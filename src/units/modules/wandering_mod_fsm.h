@@ -71,7 +71,7 @@ private:
     bool IsWithin(float distanceLeft) const;
     void EndWait();
 
-    bool IsUnreportedCorpse(Ref<EnemyFSM> enemy) const;
+    static bool IsUnreportedCorpse(Ref<EnemyFSM> enemy);
     bool IsCorpseVisible(const EnemyFSM& corpse) const;
     void AlertSource(Vec3 pos);
     void TransitAlert();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "units/tuning/data_provider.h"
+#include "units/tuning/tuning_sheet.h"
 
 namespace nightjar {
 
@@ -42,11 +43,15 @@ private:
 
     void CheckAuthoring(Complaints& complaints) const
     {
-        for (auto row = dataArray.begin(); row != dataArray.end(); ++row) {
-            if (*row && std::any_of(dataArray.begin(), row, HasID((*row)->ID()))) {
-                complaints.push_back(fmt::format("there are two rows for '{}'", (*row)->ID()));
+        List<Ref<DataProvider>> rows;
+        for (const std::unique_ptr<Row>& row : dataArray) {
+            if (!row || std::ranges::any_of(rows, HasID(row->ID()))) {
+                complaints.push_back("each row needs an id of its own");
+            } else {
+                rows.emplace_back(row.get());
             }
         }
+        TuningSheet::Check(rows, complaints);
     }
 
     List<std::unique_ptr<Row>> dataArray;
