@@ -16,6 +16,8 @@ constexpr float kVanishTime = 0.4f;
 
 }  // namespace
 
+NIGHTJAR_CLASS(HearAlertMarkerModData);
+
 void HearAlertMarkerModFSM::Describe(Type<HearAlertMarkerModFSM>& type)
 {
     type.Extends<HearAlertModFSM>();
