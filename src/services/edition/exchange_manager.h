@@ -19,6 +19,8 @@ public:
     /// Every level wakes a manager, so it holds only during the day's first.
     static inline bool IsFirstTimeEnterGameToday = false;
 
+    Ref<UIPopUpNotificator> popUpNotificator;
+
     static int ReviveCount();
     static void SetReviveCount(int count);
     static int EnergyAmount();
@@ -31,8 +33,6 @@ public:
 
 private:
     void OnWake() override;
-
-    Ref<UIPopUpNotificator> popUpNotificator;
 };
 
 }  // namespace nightjar

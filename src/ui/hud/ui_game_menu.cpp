@@ -35,6 +35,7 @@ void UIGameMenu::Describe(Type<UIGameMenu>& type)
 void UIGameMenu::Appear()
 {
     GetObject().SetActive(true);
+    canvasGroup->SetCatchesPointer(true);
     canvasGroup->TweenAlpha(1, kAppearTime);
 }
 

@@ -30,7 +30,14 @@ public:
     static void Describe(Type<UIDeathScreenReward>& type);
 
 private:
+    struct Range {
+        int min = 0;
+        int max = 0;
+    };
+
     void Check(Complaints& complaints) const;
+    /// `luck`, from 0 to 1, sets both the coins and the share of players beaten.
+    void Draw(float luck, Vec2 better, Range money, Range tokens);
     void BuildCards();
     Routine AppearRoutine();
     void Give(UIRewardCardBase& card);

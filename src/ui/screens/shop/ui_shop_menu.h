@@ -7,6 +7,7 @@ namespace nightjar {
 class CanvasGroup;
 class Image;
 class Light;
+class SchemeSwapper;
 class UICurrencyAdder2D;
 class UICurrencyNode2;
 
@@ -30,6 +31,7 @@ private:
     void UseOwnLight(bool own);
 
     Ref<Object> panel;
+    Ref<SchemeSwapper> forGameLight;
     Ref<Light> uiLight;
     Ref<UICurrencyNode2> tokensNode;
     Ref<UICurrencyNode2> powersNode;
