@@ -3,7 +3,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/scene/scenes.h"
-#include "levels/camera/camera_controller2.h"
 
 namespace nightjar {
 
@@ -41,7 +40,7 @@ void SchemeSwapper::SetScheme()
         light->GetTransform().SetEuler({angX.Value(), angY.Value(), angZ.Value()});
         light->intensity = intensity;
     }
-    CameraController2::Instance()->cameraObj->background = camColor;
+    Camera::Main()->background = camColor;
 }
 
 /// The lights of its own scene are the screens'.

@@ -1,4 +1,4 @@
-#include "services/effects/particles_overlap.h"
+#include "player/health/particles_overlap.h"
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
