@@ -5,12 +5,15 @@
 namespace nightjar {
 
 class PlayerPerk;
+class PlayerWeapon;
 class WeaponModificationSO;
 
 /// Modifies whichever weapon the hero holds.
 class PlayerWeaponUpgrade : public PlayerItem {
 public:
     void Apply() override;
+    /// For an authoring rule: complains if it would break this weapon.
+    void CheckOn(const PlayerWeapon& weapon, Complaints& complaints) const;
 
     static void Describe(Type<PlayerWeaponUpgrade>& type);
 

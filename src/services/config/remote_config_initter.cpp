@@ -1,6 +1,8 @@
 #include "services/config/remote_config_initter.h"
 
 #include "engine/content/type.h"
+#include "meta/economy/items_cost_data_so.h"
+#include "meta/economy/upgrade_costs_so.h"
 #include "publisher/publishers.h"
 #include "services/config/remote_game_config.h"
 
@@ -8,12 +10,19 @@ namespace nightjar {
 
 NIGHTJAR_CLASS(RemoteConfigInitter);
 
+void RemoteConfigInitter::Describe(Type<RemoteConfigInitter>& type)
+{
+    type.Field("itemsCost", &RemoteConfigInitter::itemsCost).Required();
+    type.Field("heroesUpgradeCost", &RemoteConfigInitter::heroesUpgradeCost).Required();
+}
+
 void RemoteConfigInitter::OnWake()
 {
     BossRewardConfigJson.clear();
     if (const Node* settings = Publishers::A().GameSettings()) {
         const RemoteGameConfig config = RemoteGameConfig::From(*settings);
         RemoteConfigInit(config);
+        LoadJSONs(config);
     }
 }
 
@@ -30,6 +39,16 @@ void RemoteConfigInitter::RemoteConfigInit(const RemoteGameConfig& config)
     floorPriceMode = config.floor_price_mode;
     shopPriceMode = config.shop_price_mode;
     rangeCircleMode = static_cast<RangeCircleMode>(config.range_circle_mode);
+}
+
+void RemoteConfigInitter::LoadJSONs(const RemoteGameConfig& config) const
+{
+    if (!config.items_cost.empty()) {
+        itemsCost->FromJSON(config.items_cost);
+    }
+    if (!config.hero_upgrades_cost.empty()) {
+        heroesUpgradeCost->FromJSON(config.hero_upgrades_cost);
+    }
 }
 
 }  // namespace nightjar

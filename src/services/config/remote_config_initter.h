@@ -4,6 +4,8 @@
 
 namespace nightjar {
 
+class ItemsCostDataSO;
+class UpgradeCostsSO;
 struct RemoteGameConfig;
 
 enum class BossRewardMode { OneCase, ThreeCases };
@@ -30,9 +32,15 @@ public:
     static inline int levelsFlowIndex = 0;
     static inline int moneyInShop = 300;
 
+    static void Describe(Type<RemoteConfigInitter>& type);
+
 private:
     void OnWake() override;
     static void RemoteConfigInit(const RemoteGameConfig& config);
+    void LoadJSONs(const RemoteGameConfig& config) const;
+
+    Ref<ItemsCostDataSO> itemsCost;
+    Ref<UpgradeCostsSO> heroesUpgradeCost;
 };
 
 }  // namespace nightjar

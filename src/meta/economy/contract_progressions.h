@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/content/asset.h"
+
+namespace nightjar {
+
+// Each of these has one entry per contract, and the last serves all later ones. The publisher may replace the list; its
+// text is looked at once a run, at the first question.
+
+/// What the damage of turrets and lasers is multiplied by.
+class ContractDamageProgression : public Asset {
+public:
+    float GetEnemyDamage(int linearPackIndex);
+
+    static void Describe(Type<ContractDamageProgression>& type);
+
+private:
+    List<float> contractsDamageProgression;
+    bool difficultyInitted = false;
+};
+
+/// The coins that a contract pays.
+class ContractRewardProgression : public Asset {
+public:
+    int GetContractsReward(int linearIndex);
+
+    static void Describe(Type<ContractRewardProgression>& type);
+
+private:
+    List<int> contractsRewardProgression;
+    bool rewardInitted = false;
+};
+
+}  // namespace nightjar
