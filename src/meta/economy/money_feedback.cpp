@@ -55,7 +55,7 @@ void MoneyFeedback::Flew(int amount)
     }
     lastFlewTimer = 0;
     collectedAmount += amount;
-    textRender->SetTextWithIcon(kTextPriority, "+" + std::to_string(collectedAmount), kWhite, moneyIcon,
+    textRender->SetTextWithIcon(kTextPriority, "+" + std::to_string(collectedAmount), Color::White, moneyIcon,
                                 InGemRush() ? kWholeLevel : forgetTime);
 }
 
