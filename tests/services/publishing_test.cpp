@@ -137,11 +137,12 @@ TEST_F(PublishingTest, ABrokenPublisherFileIsReportedWithItsLineAndNothingLaunch
 TEST_F(PublishingTest, RemoteSettingsFallBackKeyByKeyAndAreLeftAloneWithoutARecord)
 {
     using Config = RemoteConfigInitter;
+    constexpr std::string_view kConfig = "Config: {use: core/remote_config}";
     std::vector<std::string> errors;
     const Subscription listening =
         Log::EventWritten().Add(this, [&](const LogEntry& entry) { errors.push_back(entry.text); });
     RestartWith("game_settings: {meta_mode: 2, money_in_shop: lots, adaptive_mode: 1.5, levels_flow_index: 4}");
-    LoadObjects("Config: {components: {RemoteConfigInitter: }}");
+    LoadObjects(kConfig);
     EXPECT_EQ(Config::bossesRewardMode, BossRewardMode::ThreeCases);
     EXPECT_EQ(Config::levelsFlowIndex, 4);
     EXPECT_EQ(Config::moneyInShop, 300);
@@ -150,11 +151,11 @@ TEST_F(PublishingTest, RemoteSettingsFallBackKeyByKeyAndAreLeftAloneWithoutAReco
     Log::EventWritten().Remove(listening);
 
     GetGame().GetPublishers().Answers().gameSettings = {};
-    LoadObjects("Config: {components: {RemoteConfigInitter: }}");
+    LoadObjects(kConfig);
     EXPECT_EQ(Config::levelsFlowIndex, 4);
 
     GetGame().GetPublishers().Answers().gameSettings = Node::MakeMap();
-    LoadObjects("Config: {components: {RemoteConfigInitter: }}");
+    LoadObjects(kConfig);
     EXPECT_EQ(Config::bossesRewardMode, BossRewardMode::OneCase);
     EXPECT_EQ(Config::levelsFlowIndex, 0);
 }

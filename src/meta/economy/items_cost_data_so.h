@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/asset.h"
+#include "services/config/remote_table.h"
 
 #include <optional>
 
@@ -42,7 +42,7 @@ private:
 };
 
 /// The shop's prices: the authored ones, until the publisher sends its own.
-class ItemsCostDataSO : public Asset {
+class ItemsCostDataSO : public RemoteTable {
 public:
     /// Its fields are also the members of the publisher's "items_cost".
     struct DataCollection {
@@ -61,8 +61,8 @@ public:
     ItemCostData GetCostDataById(std::string_view id);
     bool HasDefaultCost(std::string_view id) const { return defaultCostData.Find(id).has_value(); }
 
-    /// A list that the text leaves out keeps its authored prices. A text that cannot be read changes nothing.
-    void FromJSON(std::string_view jsonString);
+    /// A list that the text leaves out keeps its authored prices.
+    void FromJSON(std::string_view jsonString) override;
     /// Puts the authored prices in force, if none are yet.
     void CheckData();
     /// Copies the authored prices in the form that the publisher takes.

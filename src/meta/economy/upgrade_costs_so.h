@@ -1,12 +1,13 @@
 #pragma once
 
 #include "meta/heroes/hero_so.h"
+#include "services/config/remote_table.h"
 
 namespace nightjar {
 
 /// What stars cost in one currency: the authored prices, until the publisher sends its own. Entry s of a list is the
 /// price of going from s stars to s + 1; a star that is not listed costs 0, which means that it is not for sale.
-class UpgradeCostsSO : public Asset {
+class UpgradeCostsSO : public RemoteTable {
 public:
     struct RarityPreset {
         static void Describe(Type<RarityPreset>& type);
@@ -26,8 +27,7 @@ public:
     int GetUpgradeCost(HeroSO::RarityType rarity, int level) const;
     int GetOnboardingCost(int level) const;
 
-    /// A text that cannot be read changes nothing.
-    void FromJSON(std::string_view jsonString);
+    void FromJSON(std::string_view jsonString) override;
     /// Copies the authored prices in the form that the publisher takes.
     void ToClipboard() const;
 

@@ -71,7 +71,8 @@ void ItemsCollection::Check(Complaints& complaints) const
 
 const ItemsCollection::WeaponWithUpgrades* ItemsCollection::FindEntry(std::string_view weaponId) const
 {
-    const auto found = std::ranges::find_if(weapons, [&](const auto& entry) { return entry.Weapon()->ID() == weaponId; });
+    const auto found =
+        std::ranges::find_if(weapons, [&](const auto& entry) { return entry.Weapon()->ID() == weaponId; });
     return found == weapons.end() ? nullptr : &*found;
 }
 

@@ -59,7 +59,8 @@ void FullArmorPerk::Describe(Type<FullArmorPerk>& type)
 
 void FullArmorPerk::Bought()
 {
-    SingletonTimer::AddTimer(kArmorDelay, [armor = armorAmount] { GameConnector::PlayerStats()->AddHealthArmor(0, armor); });
+    SingletonTimer::AddTimer(kArmorDelay,
+                             [armor = armorAmount] { GameConnector::PlayerStats()->AddHealthArmor(0, armor); });
 }
 
 void HealthRegenPerk::Describe(Type<HealthRegenPerk>& type)

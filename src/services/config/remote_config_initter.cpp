@@ -1,10 +1,9 @@
 #include "services/config/remote_config_initter.h"
 
 #include "engine/content/type.h"
-#include "meta/economy/items_cost_data_so.h"
-#include "meta/economy/upgrade_costs_so.h"
 #include "publisher/publishers.h"
 #include "services/config/remote_game_config.h"
+#include "services/config/remote_table.h"
 
 namespace nightjar {
 

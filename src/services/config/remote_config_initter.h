@@ -4,8 +4,7 @@
 
 namespace nightjar {
 
-class ItemsCostDataSO;
-class UpgradeCostsSO;
+class RemoteTable;
 struct RemoteGameConfig;
 
 enum class BossRewardMode { OneCase, ThreeCases };
@@ -39,8 +38,8 @@ private:
     static void RemoteConfigInit(const RemoteGameConfig& config);
     void LoadJSONs(const RemoteGameConfig& config) const;
 
-    Ref<ItemsCostDataSO> itemsCost;
-    Ref<UpgradeCostsSO> heroesUpgradeCost;
+    Ref<RemoteTable> itemsCost;
+    Ref<RemoteTable> heroesUpgradeCost;
 };
 
 }  // namespace nightjar
