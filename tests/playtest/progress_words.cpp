@@ -34,8 +34,15 @@ Condition LevelIs(Driver&, Words& words)
     };
 }
 
+Condition TimeScaleIs(Driver&, Words& words)
+{
+    return [scale = words.TakeFloat("the scale")] {
+        return Finding{Time::Scale() == scale, fmt::format("it is {}", Time::Scale())};
+    };
+}
+
 const Commands kCommands{{"start-at", StartAt}, {"autoplay", Autoplay}};
-const Conditions kConditions{{"playing", IsPlaying}, {"scene", LevelIs}};
+const Conditions kConditions{{"playing", IsPlaying}, {"scene", LevelIs}, {"time-scale", TimeScaleIs}};
 
 }  // namespace
 }  // namespace nightjar::playtest
