@@ -1,5 +1,6 @@
 // The words about getting on in the game.
 
+#include "engine/scene/time.h"
 #include "playtest/bot/bot.h"
 #include "playtest/level_entry.h"
 #include "playtest/vocabulary.h"

@@ -53,7 +53,7 @@ void UIDeathScreenReward::Describe(Type<UIDeathScreenReward>& type)
     type.Field("phaseTwoTokensMin", &UIDeathScreenReward::phaseTwoTokensMin);
     type.Field("phaseTwoTokensMax", &UIDeathScreenReward::phaseTwoTokensMax);
     type.Field("cardsHolder", &UIDeathScreenReward::cardsHolder).Required();
-    type.Field("rewardCardsBuilder", &UIDeathScreenReward::rewardCardsBuilder);
+    type.Field("rewardCardsBuilder", &UIDeathScreenReward::rewardCardsBuilder).Required();
     type.Field("moneyAdder", &UIDeathScreenReward::moneyAdder).Required();
     type.Field("tokensAdder", &UIDeathScreenReward::tokensAdder).Required();
     type.Field("betterThan", &UIDeathScreenReward::betterThan).Required();
@@ -129,6 +129,9 @@ void UIDeathScreenReward::BuildCards()
     cards = rewardCardsBuilder->BuildCards(rewards);
     for (const Ref<UIRewardCardBase>& card : cards) {
         card->GetTransform().SetParent(cardsHolder->GetTransform(), Keep::Local);
+        // Each holds its place unseen, so that the row does not shift as the next one comes.
+        card->GetTransform().SetLocalScale(0);
+        card->SetActive(true);
     }
 }
 
@@ -145,7 +148,6 @@ Routine UIDeathScreenReward::AppearRoutine()
     co_await betterThan->AppearRoutine();
 
     for (const Ref<UIRewardCardBase>& card : cards) {
-        card->GetObject().SetActive(true);
         card->GetTransform().TweenScale(1, 0.5f).SetEase(Ease::OutCirc);
         co_await Seconds(kCardStagger);
     }
