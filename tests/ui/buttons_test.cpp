@@ -122,7 +122,7 @@ TEST_F(AdvertsTest, AnOfferIsReportedAndPaysOnlyForASuccess)
 {
     Answer("{result: Failed}");
     LoadButton();
-    EXPECT_THAT(Calls(), testing::IsSupersetOf({R"(TrackRewardOffer["gift"])", R"(Event["ad_video_ready",{"ad_pos":"gift"}])"}));
+    EXPECT_THAT(Calls(), testing::IsSupersetOf({R"(RewardedOfferShown["gift"])", R"(Event["ad_video_ready",{"ad_pos":"gift"}])"}));
     Tap();
     RunFrames(3);
     EXPECT_EQ(rewards, 0);

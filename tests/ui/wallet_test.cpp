@@ -55,9 +55,9 @@ TEST_F(WalletTest, EveryChangeIsAnnouncedBeforeItIsStoredAndOnlyCoinsAreReported
     EXPECT_THAT(announced, ElementsAre("kCoins 100 50 contract_reward", "kCoins 150 -30 shop_roulette",
                                        "kCoins 120 5 unknown", "kCoins 125 7 unknown", "kTokens 0 20 more_tokens",
                                        "kTokens 20 -25 hero_menu_skin_unlock"));
-    EXPECT_THAT(Calls("Soft"), ElementsAre(R"(TrackSoftIncome[50,100,"contract_reward"])",
-                                           R"(TrackSoftOutcome[30,150,"shop_roulette"])",
-                                           R"(TrackSoftIncome[8,132,"quiet"])"));
+    EXPECT_THAT(Calls("Soft"), ElementsAre(R"(SoftIncome[50,100,"contract_reward"])",
+                                           R"(SoftOutcome[30,150,"shop_roulette"])",
+                                           R"(SoftIncome[8,132,"quiet"])"));
     EXPECT_EQ(Preferences::GetInt("kCoins"), 139);
     EXPECT_EQ(Preferences::GetInt("kTokens"), -5);
 }
