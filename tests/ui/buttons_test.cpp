@@ -108,7 +108,8 @@ protected:
     void LoadButton(std::string_view kind = "advert", std::string_view place = "gift")
     {
         LoadCanvas(fmt::format(
-            " {{Watch: {{use: kit/buttons/{}, components: {{CanvasGroup: , UIAdButton: {{adPlace: {}}}}}}}}}", kind, place));
+            " {{Watch: {{use: kit/buttons/{}, components: {{CanvasGroup: , UIAdButton: {{adPlace: {}}}}}}}}}", kind,
+            place));
         button = Find<UIAdButton>("Watch");
         button->rewardedClick.Add(this, [this] { ++rewards; });
     }
@@ -122,7 +123,8 @@ TEST_F(AdvertsTest, AnOfferIsReportedAndPaysOnlyForASuccess)
 {
     Answer("{result: Failed}");
     LoadButton();
-    EXPECT_THAT(Calls(), testing::IsSupersetOf({R"(RewardedOfferShown["gift"])", R"(Event["ad_video_ready",{"ad_pos":"gift"}])"}));
+    EXPECT_THAT(Calls(), testing::IsSupersetOf(
+                             {R"(RewardedOfferShown["gift"])", R"(Event["ad_video_ready",{"ad_pos":"gift"}])"}));
     Tap();
     RunFrames(3);
     EXPECT_EQ(rewards, 0);

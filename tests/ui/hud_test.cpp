@@ -133,7 +133,8 @@ protected:
     {
         std::string queue = "levels/hero_yard";
         for (int level = 1; level < levels; ++level) {
-            queue += fmt::format(", {{scene: levels/hero_yard, overrideLevelType: {}}}", level == 1 ? "Shop" : "Default");
+            queue +=
+                fmt::format(", {{scene: levels/hero_yard, overrideLevelType: {}}}", level == 1 ? "Shop" : "Default");
         }
         const std::string id = fmt::format("pack{}", levels);
         AddFile(id, fmt::format("{{extends: contracts/tutorial, levelsQueue: [{}]}}", queue));

@@ -37,10 +37,11 @@ TEST_F(WalletTest, EveryChangeIsAnnouncedBeforeItIsStoredAndOnlyCoinsAreReported
 {
     std::vector<std::string> announced;
     for (const Ref<UICurrencyNode2>& node : {coins, tokens}) {
-        node->EventCurrencyChanged.Add(this, [&](int change, int before, const std::string& place, const std::string& key) {
-            EXPECT_EQ(Preferences::GetInt(key), before);
-            announced.push_back(fmt::format("{} {} {} {}", key, before, change, place));
-        });
+        node->EventCurrencyChanged.Add(this,
+                                       [&](int change, int before, const std::string& place, const std::string& key) {
+                                           EXPECT_EQ(Preferences::GetInt(key), before);
+                                           announced.push_back(fmt::format("{} {} {} {}", key, before, change, place));
+                                       });
     }
     coins->AddCurrencyReal(50, "contract_reward");
     coins->SpendCurrency(30, "shop_roulette");
@@ -56,8 +57,7 @@ TEST_F(WalletTest, EveryChangeIsAnnouncedBeforeItIsStoredAndOnlyCoinsAreReported
                                        "kCoins 120 5 unknown", "kCoins 125 7 unknown", "kTokens 0 20 more_tokens",
                                        "kTokens 20 -25 hero_menu_skin_unlock"));
     EXPECT_THAT(Calls("Soft"), ElementsAre(R"(SoftIncome[50,100,"contract_reward"])",
-                                           R"(SoftOutcome[30,150,"shop_roulette"])",
-                                           R"(SoftIncome[8,132,"quiet"])"));
+                                           R"(SoftOutcome[30,150,"shop_roulette"])", R"(SoftIncome[8,132,"quiet"])"));
     EXPECT_EQ(Preferences::GetInt("kCoins"), 139);
     EXPECT_EQ(Preferences::GetInt("kTokens"), -5);
 }

@@ -3,7 +3,7 @@
 #include "engine/content/type.h"
 #include "engine/platform/device.h"
 #include "engine/prefs/preferences.h"
-#include "ui/widgets/ui_pop_up_notificator.h"
+#include "services/edition/inotificator.h"
 
 namespace nightjar {
 namespace {

@@ -5,7 +5,7 @@
 
 namespace nightjar {
 
-class UIPopUpNotificator;
+class INotificator;
 
 /// The edition's two extra counters, free revives and energy, and whether this is the day's first entry.
 class ExchangeManager : public Component {
@@ -19,7 +19,7 @@ public:
     /// Every level wakes a manager, so it holds only during the day's first.
     static inline bool IsFirstTimeEnterGameToday = false;
 
-    Ref<UIPopUpNotificator> popUpNotificator;
+    Ref<INotificator> popUpNotificator;
 
     static int ReviveCount();
     static void SetReviveCount(int count);

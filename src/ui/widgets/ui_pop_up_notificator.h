@@ -1,15 +1,16 @@
 #pragma once
 
 #include "foundation/pools/pool.h"
+#include "services/edition/inotificator.h"
 #include "ui/widgets/ui_pop_up_message.h"
 #include <string>
 
 namespace nightjar {
 
 /// Tells the player something in passing, in a line that rises and fades. Several can be in the air at once.
-class UIPopUpNotificator : public Component {
+class UIPopUpNotificator : public Component, public INotificator {
 public:
-    void ShowMessage(const std::string& text);
+    void ShowMessage(const std::string& text) override;
     void ShowMessage(Vec3 position, const std::string& text);
 
     static void Describe(Type<UIPopUpNotificator>& type);
