@@ -17,7 +17,7 @@ using HudTest = CanvasTest;
 
 TEST_F(HudTest, AKillDuringAFlashGetsAWholeOneOfItsOwn)
 {
-    LoadCanvas(" {Display: {use: interface/hud/display}}");
+    LoadCanvas(" {Display: {use: interface/hud/display, active: true}}");
     UIGameMenu& display = *Find<UIGameMenu>("Display");
     const Image& flash = *Find<Image>("Flash");
     display.FlashScreen();
@@ -32,7 +32,7 @@ TEST_F(HudTest, AKillDuringAFlashGetsAWholeOneOfItsOwn)
 
 TEST_F(HudTest, ComboWordsTakeFreePlacesWhichStayPutThroughSlowMotion)
 {
-    LoadCanvas(" {Display: {use: interface/hud/display}}");
+    LoadCanvas(" {Display: {use: interface/hud/display, active: true}}");
     UIGameMenu& display = *Find<UIGameMenu>("Display");
     const Vec2 home = Find<Rectangle>("First")->AnchoredPosition();
     RunFor(2.1f);
@@ -57,7 +57,7 @@ TEST_F(HudTest, ComboWordsTakeFreePlacesWhichStayPutThroughSlowMotion)
 TEST_F(HudTest, TheDisplayPassesOnTheWeaponButtonOnlyWhileItIsOn)
 {
     LoadCanvas(R"(
-        Display: {use: interface/hud/display, components: {UIGameMenu: {weaponButton: ../Switch}}}
+        Display: {use: interface/hud/display, active: true, components: {UIGameMenu: {weaponButton: ../Switch}}}
         Switch: {use: kit/buttons/square, components: {UIWeaponButtonNode: {weaponBtn: .}}})");
     int presses = 0;
     Find<UIGameMenu>("Display")->EventSwitchWeaponButtonPressed.Add(this, [&] { ++presses; });

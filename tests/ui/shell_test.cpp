@@ -1,6 +1,7 @@
 #include "engine/render/camera.h"
 #include "levels/camera/camera_controller2.h"
 #include "levels/progression/level_manager.h"
+#include "playtest/level_entry.h"
 #include "ui/canvas_test.h"
 #include "ui/hud/ui_timer_manager.h"
 #include "ui/shell/ui_connector.h"
@@ -19,7 +20,7 @@ protected:
 
     void LoadLevel()
     {
-        Scenes::Load("levels/hero_yard");
+        playtest::EnterLevel("levels/hero_yard");
         RunFrames(2);
     }
 
