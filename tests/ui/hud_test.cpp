@@ -159,7 +159,7 @@ TEST_F(PackBarTest, ItHasAnIconForEachLevelButTheLastInTheStateAskedFor)
     const Ref<LevelPack> pack = PackOf(4);
     bar->Build(pack, 3, 1, true, false, false);
     EXPECT_THAT(States(), ElementsAre(Red, YellowBlinking, Clear));
-    EXPECT_EQ(TextOf("ShortHeader"), "CONTRACT 3");
+    EXPECT_EQ(TextOf("Headers/Short"), "CONTRACT 3");
     EXPECT_TRUE(Find<Transform>("Row")->Child(1).Find("Shop")->GetObject().IsActive());
     EXPECT_LT(bar->GetElementPosition(0).x, bar->GetElementPosition(2).x);
     EXPECT_LT(bar->GetElementPosition(2).x, Find<Transform>("Boss")->Position().x);
@@ -178,8 +178,8 @@ TEST_F(PackBarTest, ItHasAnIconForEachLevelButTheLastInTheStateAskedFor)
     bar->Build(PackOf(1), 3, 0, true, false, false);
     EXPECT_THAT(States(), ElementsAre());
     bar->Build(PackOf(7), 4, 0, true, false, false);
-    EXPECT_EQ(TextOf("LongHeader"), "CONTRACT 4");
-    EXPECT_FALSE(Find("ShortHeader")->IsActive());
+    EXPECT_EQ(TextOf("Headers/Long"), "CONTRACT 4");
+    EXPECT_FALSE(Find("Headers/Short")->IsActive());
 }
 
 TEST_F(PackBarTest, ALongOneStaysOnTheScreenWhileItIsEnlargedAndThenReturns)
