@@ -2,6 +2,8 @@
 
 #include "engine/scene/object.h"
 
+#include <fmt/format.h>
+
 namespace nightjar {
 
 NIGHTJAR_CLASS(WallFittings);
@@ -19,8 +21,9 @@ void WallFittings::OnWake()
         const Vec3 middle = Lerp(edge.Left(), edge.Right(), 0.5f);
         const bool facesCamera = edge.Outwards().z < -0.5f;
         if (facesCamera && Distance(edge.left, edge.right) >= shortestWall && !HasFittingNear(middle)) {
-            Instantiate(fitting,
-                        {.parent = GetTransform(), .position = middle, .rotation = LookRotation(edge.Outwards())});
+            const Ref<Object> mounted = Instantiate(
+                fitting, {.parent = GetTransform(), .position = middle, .rotation = LookRotation(edge.Outwards())});
+            mounted->SetName(fmt::format("{}{}", fitting->Name(), GetTransform().ChildCount()));
         }
     }
 }

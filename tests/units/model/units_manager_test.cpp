@@ -1,6 +1,6 @@
 #include "units/model/units_manager.h"
 
-#include "support/engine_test.h"
+#include "support/game_test.h"
 
 namespace nightjar {
 
@@ -24,7 +24,7 @@ struct PlainUnit : Tracked, IUnit {
     float reducement;
 };
 
-using UnitsManagerTest = EngineTest;
+using UnitsManagerTest = GameTest;
 
 TEST_F(UnitsManagerTest, FindsTheLivingByRoleAndByHowFarEachIsSeen)
 {

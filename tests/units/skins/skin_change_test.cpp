@@ -3,7 +3,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/skinned_renderer.h"
 #include "engine/scene/layers.h"
-#include "support/engine_test.h"
+#include "support/game_test.h"
 #include "units/skins/basic_skin_so.h"
 #include "units/skins/enemy_skin_host.h"
 #include "units/skins/full_skin_change.h"
@@ -15,7 +15,7 @@ namespace {
 
 using testing::HasSubstr;
 
-class SkinChangeTest : public EngineTest {
+class SkinChangeTest : public GameTest {
 protected:
     void Load(std::string_view hostFields = "hostTemplate: enemies/models/watchman")
     {
