@@ -40,6 +40,7 @@ private:
     Ref<Collider> doorCol;
 
     List<Ref<Material>> blinkMats;
+    double loadTime = 0;
     bool opened = false;
 };
 

@@ -16,6 +16,7 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+    float Wave(float average, float amplitude, float frequency) const;
     void Hover();
     void BlowRope() const;
 
@@ -29,6 +30,7 @@ private:
     bool idle = true;
     float x0 = 0;
     float y0 = 0;
+    double loadTime = 0;
 };
 
 }  // namespace nightjar

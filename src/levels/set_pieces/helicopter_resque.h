@@ -20,6 +20,7 @@ public:
 
 private:
     void SetupAfterEnterEvent() override;
+    void DrawPlaces() const override;
     void FlyOff();
 
     Ref<HelicopterAnim> helicopter;

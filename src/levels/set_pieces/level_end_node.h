@@ -38,6 +38,7 @@ public:
     bool ManualRise = false;
 
 protected:
+    void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
 
@@ -45,6 +46,10 @@ protected:
     virtual void SetupAfterEnterEvent() = 0;
     virtual void SetupOnFailedEnter(const std::string& problem);
     virtual void UpdateActivity();
+
+    /// Marks where units walk to, among the debug lines.
+    virtual void DrawPlaces() const;
+    void DrawPlace(Vec3 offset, Color color) const;
 
     /// Those with the shortest and the longest delay.
     IEnterEndNode& FirstUser() const { return *users.front().unit; }
@@ -60,6 +65,7 @@ private:
     void TryEnter(const Collider& other);
     void OnPreHit();
     void OnKill();
+    void CheckAuthoring(Complaints& complaints) const;
 
     float charPos0Speed = 1;  // metres a second, to the first approach point
     float charPos1Speed = 1;  // and from there on

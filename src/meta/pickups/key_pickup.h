@@ -25,6 +25,7 @@ private:
     Ref<Renderer> mr;
     Ref<Material> blinkMat;
     float ang = 0;
+    double loadTime = 0;
 };
 
 }  // namespace nightjar

@@ -16,11 +16,14 @@ public:
     void Hit(float damage, Vec3 hitDirection, Vec3 impulse) override;
     /// A change of velocity, whatever its mass.
     void Push(Vec3 impulse);
+    /// Whether its blast is sure to reach `other` from where it stands.
+    bool WouldBreak(const Breakable& other) const;
 
     static void Describe(Type<ExplosiveBarrel>& type);
 
 private:
     void OnWake() override;
+    void OnAfterFrame() override;
     void BreakVirtual(Vec3 position, Vec3 impulse) override;
     void OnCollisionEnter(const Collision& collision) override;
 
@@ -30,6 +33,7 @@ private:
     void SetOff(Ref<ExplosiveBarrel> neighbour, Vec3 direction);
     void HurtEnemies(Vec3 centre) const;
     void DrawGuards(Vec3 centre) const;
+    void CheckAuthoring(Complaints& complaints) const;
 
     Ref<Transform> clear;  // the intact barrel
     Ref<ParticleSystem> explosionEffect;

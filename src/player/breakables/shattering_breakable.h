@@ -26,8 +26,8 @@ protected:
     /// The pieces lie for `seconds`, and up to `spread` more.
     void ClearPiecesAfter(float seconds, float spread);
 
-    /// For a kind that switches its own object off as it breaks.
-    void CheckPiecesAreOutside(Complaints& complaints) const;
+    /// `hidden` is what the break switches off.
+    void CheckPiecesAreOutside(const Transform& hidden, Complaints& complaints) const;
 
 private:
     void MakePiecesHarmless();
