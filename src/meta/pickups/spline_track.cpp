@@ -19,7 +19,7 @@ void SplineTrack::Describe(Type<SplineTrack>& type)
 Spline SplineTrack::InWorld() const
 {
     std::vector<Vec3> inWorld;
-    for (const Vec3 point : points) {
+    for (const Vec3& point : points) {
         inWorld.push_back(GetTransform().PointToWorld(point));
     }
     return Spline(std::move(inWorld));
