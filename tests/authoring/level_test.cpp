@@ -2,6 +2,8 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
+#include "levels/set_pieces/elevator_start.h"
+#include "levels/set_pieces/level_end_node.h"
 #include "support/game_test.h"
 
 namespace nightjar {
@@ -16,6 +18,10 @@ protected:
     {
         AddFile("sentry", "scale: 0.5");
         AddFile("player/hero", "scale: 0.25");  // the real one needs the core scene
+        Scenes::EventLoaded().Add(this, [] {    // and so do the elevators
+            Destroy(ElevatorStart::Instance());
+            Destroy(LevelEndNode::Instance());
+        });
     }
 
     void LoadLevel(std::string_view yaml)
@@ -72,7 +78,7 @@ TEST_F(LevelTest, WallsGlassAndGroundStopRaysOnTheirLayers)
 TEST_F(LevelTest, TheWayFromStartToExitGoesRoundTheGlass)
 {
     LoadLevel(kTwoRooms);
-    const NavPath path = Navigation::FindPath(Find<Transform>("CameraRig")->Position(), {4, 0, 1});
+    const NavPath path = Navigation::FindPath(Find<Transform>("CameraRig")->Position(), {4, 0, -0.8f});
     ASSERT_TRUE(path.complete);
     EXPECT_LT(Distance(WithY(path.corners.front(), 0), {3, 0, -7.1f}), 0.1f) << "it begins inside the cabin";
     EXPECT_TRUE(std::ranges::any_of(path.corners, [](Vec3 corner) { return corner.x > 5.5f; }));

@@ -25,7 +25,8 @@ void ElevatorStart::Describe(Type<ElevatorStart>& type)
     type.Field("doorR", &ElevatorStart::doorR);
     type.Rule([](const ElevatorStart& elevator, Complaints& complaints) {
         if (elevator.controlsAllowedDelay < elevator.arrivalTime) {
-            complaints.push_back("controlsAllowedDelay is below arrivalTime, so the hero could step out under the floor");
+            complaints.push_back(
+                "controlsAllowedDelay is below arrivalTime, so the hero could step out under the floor");
         }
     });
 }

@@ -39,7 +39,10 @@ Quat Facing(Vec3 way)
 class Walk {
 public:
     Walk(Ref<IEnterEndNode> unit, float speedUp, float delay)
-        : unit(unit), body(unit.As<Component>()->GetTransform()), at(body.Position()), speedUp(speedUp),
+        : unit(unit),
+          body(unit.As<Component>()->GetTransform()),
+          at(body.Position()),
+          speedUp(speedUp),
           sequence(Sequence::Create(unit.As<Component>().Get()).AppendPause(delay))
     {}
 

@@ -2,8 +2,8 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collision.h"
-#include "foundation/scene/scene_search.h"
 #include "engine/scene/time.h"
+#include "foundation/scene/scene_search.h"
 #include "levels/set_pieces/door_script.h"
 #include "meta/economy/money_adder.h"
 #include "player/character/character.h"

@@ -41,7 +41,8 @@ void MoneyDrop::InstantiateCoins(Vec3 position, Ref<Transform> parent)
     }
     for (int index = 0; index < LootAmount; ++index) {
         const Vec3 start = position + kUp * Random::Range(kLowestStart, kHighestStart);
-        const Ref<RigidBody> coin = Instantiate(lootTemplate, {.parent = parent, .position = start, .rotation = Quat()});
+        const Ref<RigidBody> coin =
+            Instantiate(lootTemplate, {.parent = parent, .position = start, .rotation = Quat()});
         coin->GetObject().SetActive(false);
         if (!IsValuedCoin(index, lootValueEveryN)) {
             coin->Get<CoinDrop>()->moneyAmount = 0;

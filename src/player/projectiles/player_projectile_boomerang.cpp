@@ -31,7 +31,8 @@ void PlayerProjectileBoomerang::Describe(Type<PlayerProjectileBoomerang>& type)
     type.Field("minDistanceFromWall", &PlayerProjectileBoomerang::minDistanceFromWall);
     type.Rule([](const PlayerProjectileBoomerang& blade, Complaints& complaints) {
         if (!blade.PiercesEnemies() || blade.BulletLifetime() < kShortestLifetime) {
-            complaints.push_back("a boomerang must pierce enemies and keep the default lifetime, or it is never caught");
+            complaints.push_back(
+                "a boomerang must pierce enemies and keep the default lifetime, or it is never caught");
         }
     });
 }
