@@ -35,7 +35,6 @@ void UIGameMenu::Describe(Type<UIGameMenu>& type)
 void UIGameMenu::Appear()
 {
     GetObject().SetActive(true);
-    canvasGroup->SetCatchesPointer(true);
     canvasGroup->TweenAlpha(1, kAppearTime);
 }
 

@@ -45,7 +45,7 @@ void UIMainMenu::Describe(Type<UIMainMenu>& type)
     type.Field("canvasGroup", &UIMainMenu::canvasGroup).Required();
     type.Field("tapText", &UIMainMenu::tapText).Required();
     type.Field("notificator", &UIMainMenu::notificator).Required();
-    type.Field("joystick", &UIMainMenu::joystick);
+    type.Field("joystick", &UIMainMenu::joystick).Required();
     type.Field("popup", &UIMainMenu::popup).Required();
     type.Field("uiShopMenu", &UIMainMenu::uiShopMenu).Required();
     type.Method("OnTap", &UIMainMenu::OnTap);
