@@ -40,14 +40,7 @@ void MoneyDrop::InstantiateCoins(Vec3 position, Ref<Transform> parent)
         }
     }
     for (int index = 0; index < LootAmount; ++index) {
-        const Vec3 start = position + kUp * Random::Range(kLowestStart, kHighestStart);
-        const Ref<RigidBody> coin =
-            Instantiate(lootTemplate, {.parent = parent, .position = start, .rotation = Quat()});
-        coin->GetObject().SetActive(false);
-        if (!IsValuedCoin(index, lootValueEveryN)) {
-            coin->Get<CoinDrop>()->moneyAmount = 0;
-        }
-        lootRBs.push_back(coin);
+        lootRBs.push_back(MakeLootCoin(lootTemplate, position, parent, IsValuedCoin(index, lootValueEveryN)));
     }
 }
 
@@ -58,18 +51,30 @@ void MoneyDrop::DropMoney(Vec3 position)
     }
     for (const Ref<RigidBody>& coin : lootRBs) {
         if (coin) {
-            Throw(*coin);
+            ThrowLootCoin(*coin, lootDropSpread);
         }
     }
 }
 
-void MoneyDrop::Throw(RigidBody& coin) const
+Ref<RigidBody> MakeLootCoin(Ref<RigidBody> lootTemplate, Vec3 feet, Ref<Transform> parent, bool valued)
+{
+    const Vec3 start = feet + kUp * Random::Range(kLowestStart, kHighestStart);
+    const Ref<RigidBody> coin = Instantiate(lootTemplate, {.position = start, .rotation = Quat()});
+    coin->GetObject().SetActive(false);
+    coin->GetTransform().SetParent(parent);  // only now, so that a giant's coins are no bigger
+    if (!valued) {
+        coin->Get<CoinDrop>()->moneyAmount = 0;
+    }
+    return coin;
+}
+
+void ThrowLootCoin(RigidBody& coin, float spread)
 {
     coin.GetTransform().SetParent(nullptr);
     coin.GetObject().SetActive(true);
     const Vec2 direction = Random::InsideUnitCircle();
     const Vec2 sideways = direction * Random::Range(kLeastThrow, kMostThrow);
-    coin.SetVelocity(Vec3(sideways.x, Random::Range(kLeastLift, kMostLift), sideways.y) * lootDropSpread);
+    coin.SetVelocity(Vec3(sideways.x, Random::Range(kLeastLift, kMostLift), sideways.y) * spread);
     coin.SetAngularVelocity(kUp * kSpin);
 }
 

@@ -19,12 +19,15 @@ public:
     int LootAmount = 0;
 
 private:
-    void Throw(RigidBody& coin) const;
-
     int lootValueEveryN = 0;  // only every Nth coin is worth anything; 0 for all
     float lootDropSpread = 0;
     Ref<RigidBody> lootTemplate;
     List<Ref<RigidBody>> lootRBs;
 };
+
+/// A coin that waits, switched off, a little above `feet`.
+Ref<RigidBody> MakeLootCoin(Ref<RigidBody> lootTemplate, Vec3 feet, Ref<Transform> parent, bool valued);
+/// Sets a waiting coin free, and tosses it up and to a random side.
+void ThrowLootCoin(RigidBody& coin, float spread);
 
 }  // namespace nightjar

@@ -1,30 +1,14 @@
 #include "units/body/loot_on_death.h"
 
-#include "engine/math/random.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/rigid_body.h"
 #include "levels/set_pieces/key_on_character.h"
 #include "meta/pickups/coin_drop.h"
+#include "meta/pickups/money_drop.h"
 #include "player/character/game_connector.h"
 #include "units/body/damageable.h"
 
 namespace nightjar {
-
-namespace {
-
-// Where the coins wait, above the enemy's feet.
-constexpr float kLowestCoin = 0.5f;
-constexpr float kHighestCoin = 0.7f;
-
-// The throw, in shares of the spread.
-constexpr float kLeastScatter = 0.2f;
-constexpr float kMostScatter = 1.2f;
-constexpr float kLeastLift = 0.6f;
-constexpr float kMostLift = 0.8f;
-
-constexpr float kCoinSpin = 150;
-
-}  // namespace
 
 NIGHTJAR_CLASS(LootOnDeath);
 
@@ -43,8 +27,8 @@ void LootOnDeath::Describe(Type<LootOnDeath>& type)
 
 void LootOnDeath::CheckAuthoring(Complaints& complaints) const
 {
-    if (lootTemplate && !(lootTemplate->Get<RigidBody>() && lootTemplate->Get<CoinDrop>())) {
-        complaints.push_back("the loot needs a RigidBody and a CoinDrop on its root");
+    if (lootTemplate && !lootTemplate->Get<CoinDrop>()) {
+        complaints.push_back("the loot needs a CoinDrop beside its RigidBody");
     }
 }
 
@@ -68,14 +52,8 @@ int LootOnDeath::CoinsFor(int amount) const
 void LootOnDeath::InstantiateCoins()
 {
     for (int index = lootCoins.Count(); index < CoinsFor(lootAmount); ++index) {
-        const Vec3 position = GetTransform().Position() + kUp * Random::Range(kLowestCoin, kHighestCoin);
-        const Ref<Object> coin = Instantiate(lootTemplate, {.position = position, .rotation = Quat()});
-        coin->GetTransform().SetParent(GetTransform());
-        coin->SetActive(false);
-        if (!IsValuedCoin(index, lootValueEveryN)) {
-            coin->Get<CoinDrop>()->moneyAmount = 0;
-        }
-        lootCoins.push_back(coin->Get<RigidBody>());
+        const bool valued = IsValuedCoin(index, lootValueEveryN);
+        lootCoins.push_back(MakeLootCoin(lootTemplate, GetTransform().Position(), GetTransform(), valued));
     }
 }
 
@@ -86,21 +64,9 @@ void LootOnDeath::DropMoney(int amount)
         InstantiateCoins();
     }
     for (int index = 0; index < std::min(count, lootCoins.Count()); ++index) {
-        Throw(*lootCoins[index]);
+        ThrowLootCoin(*lootCoins[index], lootDropSpread);
     }
     lootCoins.clear();
-}
-
-void LootOnDeath::Throw(RigidBody& coin) const
-{
-    coin.GetObject().SetActive(true);
-    coin.GetTransform().SetParent(nullptr);
-
-    const Vec2 heading = Random::InsideUnitCircle();
-    const Vec2 scatter = heading * Random::Range(kLeastScatter, kMostScatter);
-    const float lift = Random::Range(kLeastLift, kMostLift);
-    coin.SetVelocity(Vec3(scatter.x, lift, scatter.y) * lootDropSpread);
-    coin.SetAngularVelocity(kUp * kCoinSpin);
 }
 
 void LootOnDeath::DropLoot()

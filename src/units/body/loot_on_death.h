@@ -30,14 +30,13 @@ private:
     void OnStart() override;
     void OnDeath();
     int CoinsFor(int amount) const;
-    void Throw(RigidBody& coin) const;
     void CheckAuthoring(Complaints& complaints) const;
 
     int lootAmount = 0;
     int lootValueEveryN = 0;  // only every Nth coin is worth anything; 0 for all
     float lootDropSpread = 1;
     Ref<Damageable> damageable;
-    Ref<Object> lootTemplate;
+    Ref<RigidBody> lootTemplate;
     bool showKey = false;
     Ref<Object> key;
     Ref<ParticleSystem> keyGlowEffect;
