@@ -15,7 +15,6 @@ constexpr float kPopTime = 0.6f;  // seconds
 constexpr float kSwapTime = 0.3f;
 constexpr float kMarkScale = 1.4f;
 constexpr float kMarkTime = 0.5f;
-constexpr float kBlinkPeriod = 0.33f;
 
 }  // namespace
 
@@ -122,9 +121,9 @@ Routine UIGoalCounter::Blink()
 {
     while (true) {
         counterText->SetColor(blinkColor);
-        co_await Seconds(kBlinkPeriod);
+        co_await Seconds(blinkPeriod);
         counterText->SetColor(initialColor);
-        co_await Seconds(kBlinkPeriod);
+        co_await Seconds(blinkPeriod);
     }
 }
 

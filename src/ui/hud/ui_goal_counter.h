@@ -36,6 +36,8 @@ public:
     static void Describe(Type<UIGoalCounter>& type);
 
 private:
+    static constexpr float blinkPeriod = 0.33f;  // seconds
+
     void OnWake() override;
     void OnDisable() override;
 

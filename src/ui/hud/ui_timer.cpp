@@ -13,8 +13,6 @@ constexpr float kStartScale = 0.1f;
 constexpr float kPopTime = 0.6f;  // seconds
 constexpr float kPopAmplitude = 2;
 constexpr float kPopPeriod = 0.4f;
-constexpr float kTimeOfBlinkStart = 1.5f;  // before the end
-constexpr float kBlinkPeriod = 0.25f;
 constexpr float kLastBlinkAlpha = 0.5f;
 
 }  // namespace
@@ -71,10 +69,10 @@ void UITimer::OnAfterFrame()
 
 void UITimer::Blink(float remaining)
 {
-    if (remaining >= kTimeOfBlinkStart) {
+    if (remaining >= timeOfBlinkStart) {
         return;
     }
-    const int stepsLeft = TruncateToInt(remaining / kBlinkPeriod);
+    const int stepsLeft = TruncateToInt(remaining / blinkPeriod);
     for (const Ref<Image>& image : {backImage, fillImage}) {
         image->SetEnabled(stepsLeft % 2 == 0);
         image->SetAlpha(stepsLeft > 0 ? 1 : kLastBlinkAlpha);

@@ -23,6 +23,9 @@ public:
     static void Describe(Type<UITimer>& type);
 
 private:
+    static constexpr float timeOfBlinkStart = 1.5f;  // seconds before the end
+    static constexpr float blinkPeriod = 0.25f;
+
     void OnStart() override;
     void OnAfterFrame() override;
 
