@@ -25,7 +25,7 @@ RewardBase::Reward HeroReward::GetReward()
     if (!hero || hero->IsUnlocked()) {
         return HeroData{};
     }
-    BossRewardLogger::Log(fmt::format("Found locked hero: {}. Should be free? {}", hero->Name(), isFreeHero),
+    BossRewardLogger::Log(fmt::format("Found locked hero: {0}. Should be free? {1}", hero->Name(), isFreeHero),
                           Color::Green);
     return HeroData{.heroSO = hero, .skinImage = hero->CurrentSkinSprite(), .isFreeSkin = isFreeHero};
 }
@@ -43,7 +43,8 @@ bool RandomHeroReward::ShouldBeGiven(float calculatedProbability) const
     const float drawn = Random::Value();
     const bool given = drawn < probability;
     BossRewardLogger::Log("Chance check!");
-    BossRewardLogger::Log(fmt::format("Random value {} {} probability {}!", drawn, given ? '<' : '>', probability));
+    BossRewardLogger::Log(given ? fmt::format("Random value {0} < probability {1}!", drawn, probability)
+                                : fmt::format("Random value {0} > probability {1}!", drawn, probability));
     return given;
 }
 
