@@ -1,0 +1,8 @@
+#include "common.glsl"
+
+uniform vec4 _Color;
+
+void main()
+{
+    fragment = _Color;
+}
