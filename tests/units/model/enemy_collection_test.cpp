@@ -17,6 +17,7 @@ using EnemyCollectionTest = WatchRoomsTest;
 TEST_F(EnemyCollectionTest, WallsHideEnemiesOnlyFromThoseWhoAsk)
 {
     const Ref<EnemyCollection> enemies = EnemyCollection::Instance();
+    finder->GetTransform().SetPosition({6.5f, 0, -7});
     EXPECT_EQ(enemies->GetNearest(kBehindNeighboursWall), finder);
     const auto [nearest, walledIn] = enemies->GetNearestWithoutOcclusion(kBehindNeighboursWall);
     EXPECT_EQ(nearest, neighbour);
