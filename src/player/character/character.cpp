@@ -12,13 +12,13 @@ namespace nightjar {
 
 namespace {
 
-constexpr std::string_view kAnimatorRun = "Run";
-constexpr std::string_view kAnimatorSpeed = "Speed";
-constexpr std::string_view kAnimatorCrawl = "Crawl";
-constexpr std::string_view kAnimatorTwoHanded = "Two Handed";
+constexpr std::string_view ANIMATOR_RUN = "Run";
+constexpr std::string_view ANIMATOR_SPEED_F = "Speed";
+constexpr std::string_view ANIMATOR_CRAWL = "Crawl";
+constexpr std::string_view ANIMATOR_TWOHANDED_BOOL = "Two Handed";
 
-constexpr float kPushDecay = 35;    // metres a second squared
-constexpr float kGripDelay = 0.5f;  // seconds
+constexpr float pushMaxDistanceDeltaK = 35;  // metres a second squared
+constexpr float kGripDelay = 0.5f;           // seconds
 
 // At these or less he keeps his facing.
 constexpr float kStandingSpeedK = 0.01f;
@@ -61,7 +61,7 @@ float Character::GetRunSpeed() const
 void Character::Stop()
 {
     speedK.SetValue(0);
-    animator->SetFloat(kAnimatorSpeed, 0);
+    animator->SetFloat(ANIMATOR_SPEED_F, 0);
     playerRigidbody->SetVelocity({});
 }
 
@@ -74,19 +74,19 @@ void Character::Crawl(bool activate)
 
 void Character::SetAnimRun()
 {
-    animator->SetTrigger(kAnimatorRun);
+    animator->SetTrigger(ANIMATOR_RUN);
 }
 
 void Character::SetAnimationRunSpeed(float speed)
 {
     runAnimSpeed = speed;
-    animator->SetFloat(kAnimatorSpeed, speed);
+    animator->SetFloat(ANIMATOR_SPEED_F, speed);
 }
 
 void Character::SwitchTwoHanded(bool twoHanded)
 {
     SingletonTimer::AddTimer(kGripDelay, [this, twoHanded] {
-        animator->SetBool(kAnimatorTwoHanded, twoHanded);
+        animator->SetBool(ANIMATOR_TWOHANDED_BOOL, twoHanded);
         TriggerGait();
     });
 }
@@ -108,14 +108,14 @@ void Character::OnStart()
 void Character::OnPhysicsStep()
 {
     const float factor = speedK;
-    animator->SetFloat(kAnimatorSpeed, (factor > runAnimSpeed ? 1 : legsCurve.Evaluate(factor)) * runAnimSpeed);
+    animator->SetFloat(ANIMATOR_SPEED_F, (factor > runAnimSpeed ? 1 : legsCurve.Evaluate(factor)) * runAnimSpeed);
 
     const Vec2 stick = inputMovement;
     velocity = Vec3(stick.x, 0, stick.y) * (GetRunSpeed() * factor);
     const float rise = playerRigidbody->Velocity().y + gravity * Time::Delta();
     playerRigidbody->SetVelocity(WithY(velocity, rise) + pushVelocity);
     skinHost->RootBone()->SetVelocity(playerRigidbody->Velocity());
-    pushVelocity = MoveTowards(pushVelocity, Vec3(), kPushDecay * Time::Delta());
+    pushVelocity = MoveTowards(pushVelocity, Vec3(), pushMaxDistanceDeltaK * Time::Delta());
 
     if (factor > kStandingSpeedK && forwardSpeedMultiplier > kFrozenMultiplier) {
         angRot = std::atan2(stick.x, stick.y) * kRadToDeg;
@@ -132,7 +132,7 @@ void Character::OnGameplayFinished()
 
 void Character::TriggerGait()
 {
-    animator->SetTrigger(crawling ? kAnimatorCrawl : kAnimatorRun);
+    animator->SetTrigger(crawling ? ANIMATOR_CRAWL : ANIMATOR_RUN);
 }
 
 void Character::SetYaw(float degrees)

@@ -8,10 +8,10 @@ namespace nightjar {
 
 namespace {
 
-constexpr float kHandleDragAlpha = 0.85f;
-constexpr float kBackgroundDragAlpha = 0.33f;
-constexpr float kHandleOffAlpha = 0.2f;
-constexpr float kBackgroundOffAlpha = 0.2f;
+constexpr float handleDragAlpha = 0.85f;
+constexpr float backgroundDragAlpha = 0.33f;
+constexpr float handleOffAlpha = 0.2f;
+constexpr float backgroundOffAlpha = 0.2f;
 constexpr float kFadeTime = 0.2f;
 constexpr Vec2 kCenter{0.5f, 0.5f};
 
@@ -61,7 +61,7 @@ void Joystick::Appear(bool appear)
     }
 
     GetObject().SetActive(true);
-    fadeIn = FadeTo(kBackgroundDragAlpha, kHandleDragAlpha);
+    fadeIn = FadeTo(backgroundDragAlpha, handleDragAlpha);
     if (!std::exchange(appeared, true)) {
         EventAppear.Raise();
     }
@@ -77,7 +77,7 @@ Sequence Joystick::FadeTo(float backgroundAlpha, float handleAlpha)
 void Joystick::OnPointerDown(const Pointer& pointer)
 {
     OnDrag(pointer);
-    SetAlphas(kBackgroundDragAlpha, kHandleDragAlpha);
+    SetAlphas(backgroundDragAlpha, handleDragAlpha);
 }
 
 void Joystick::OnDrag(const Pointer& pointer)
@@ -91,7 +91,7 @@ void Joystick::OnPointerUp(const Pointer& /*pointer*/)
 {
     input = Vec2();
     handle->SetAnchoredPosition({});
-    SetAlphas(kBackgroundOffAlpha, kHandleOffAlpha);
+    SetAlphas(backgroundOffAlpha, handleOffAlpha);
 }
 
 Vec2 Joystick::Constrained(Vec2 offset) const

@@ -11,12 +11,12 @@ namespace nightjar {
 
 namespace {
 
-constexpr std::string_view kShaderColorKey = "_AddColor";
+constexpr std::string_view shaderColorKey = "_AddColor";
 constexpr Color kNoTint = Color::White.WithAlpha(0);
 
-constexpr float kPulseAverage = 0.5f;
-constexpr float kPulseAmplitude = 0.25f;
-constexpr float kPulseFrequency = 1.5f;
+constexpr float pulseAverage = 0.5f;
+constexpr float pulseAmplitude = 0.25f;
+constexpr float pulseFrequency = 1.5f;
 constexpr float kPulseBelowHealth = 3;
 constexpr float kTintedShare = 0.3f;  // of his full health
 
@@ -60,7 +60,7 @@ void PlayerColorChanger::RefreshColor()
 
 void PlayerColorChanger::ClearMaterial(Ref<Renderer> renderer)
 {
-    renderer->OwnMaterial()->SetColor(kShaderColorKey, Color::Clear);
+    renderer->OwnMaterial()->SetColor(shaderColorKey, Color::Clear);
 }
 
 void PlayerColorChanger::OnWake()
@@ -88,7 +88,7 @@ void PlayerColorChanger::OnFrame()
     }
     if (ShouldPulse() && !pulsatingBlocked) {
         pulseTimer += Time::Delta();
-        const float pulse = Helper::WaveCos(Repeat(pulseTimer, 1), kPulseAverage, kPulseAmplitude, kPulseFrequency);
+        const float pulse = Helper::WaveCos(Repeat(pulseTimer, 1), pulseAverage, pulseAmplitude, pulseFrequency);
         SetTint(GetPlayerColor(pulse));
     }
 }
@@ -121,7 +121,7 @@ List<Ref<Material>> PlayerColorChanger::TintedMaterials() const
 void PlayerColorChanger::SetTint(Color tint) const
 {
     for (const Ref<Material>& material : TintedMaterials()) {
-        material->SetColor(kShaderColorKey, tint);
+        material->SetColor(shaderColorKey, tint);
     }
 }
 
@@ -130,8 +130,8 @@ void PlayerColorChanger::BlendTint(Color from, Color to, float delay, float seco
 {
     const List<Ref<Material>> materials = TintedMaterials();
     for (const Ref<Material>& material : materials) {
-        material->SetColor(kShaderColorKey, from);
-        const Tween blend = material->TweenColor(std::string(kShaderColorKey), to, seconds).SetDelay(delay);
+        material->SetColor(shaderColorKey, from);
+        const Tween blend = material->TweenColor(std::string(shaderColorKey), to, seconds).SetDelay(delay);
         if (material == materials.front()) {
             blend.OnComplete(done);
         }
