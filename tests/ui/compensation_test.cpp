@@ -1,4 +1,7 @@
+#include "engine/prefs/preferences.h"
+#include "engine/scene/time.h"
 #include "levels/progression/level_manager.h"
+#include "meta_screens/reward_cards/ui_reward_card.h"
 #include "playtest/level_entry.h"
 #include "support/game_test.h"
 #include "ui/screens/fail/ui_death_screen_reward.h"
@@ -48,6 +51,31 @@ TEST_F(CompensationTest, OnlyOrdinaryLevelsCountAndAShortPackHasNoSecondPhase)
         EXPECT_EQ(reward->HasReward(), failed.hasReward);
         EXPECT_EQ(reward->IsPhaseTwo(), failed.isPhaseTwo);
     }
+}
+
+TEST_F(CompensationTest, WhatTheCardsShowIsWhatIsPaid)
+{
+    playtest::SavePosition(1, 3);
+    playtest::EnterLevel("levels/hero_yard");
+    RunFrames(2);
+    Find("UI/Fail")->SetActive(true);
+    const Ref<UIDeathScreenReward> reward = Find<UIDeathScreenReward>("Compensation");
+    int endings = 0;
+    reward->EventEnded.AddUnowned([&] { ++endings; });
+
+    reward->Init();
+    const List<Ref<UIRewardCard>> cards = reward->GetAllInChildren<UIRewardCard>(Inactive::Include);
+    ASSERT_EQ(cards.Count(), 2);
+    const int coins = cards[0]->Amount();
+    const int tokens = cards[1]->Amount();
+    EXPECT_TRUE(coins == 50 || coins == 75) << coins;
+
+    Time::SetScale(0);
+    reward->Appear();
+    RunFor(8);
+    EXPECT_EQ(Preferences::GetInt("kCoins"), coins);
+    EXPECT_EQ(Preferences::GetInt("kTokens"), tokens);
+    EXPECT_EQ(endings, 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ NIGHTJAR_CLASS(HeroesButton);
 
 void HeroesButton::Describe(Type<HeroesButton>& type)
 {
-    type.Field("manager", &HeroesButton::manager);
+    type.Field("manager", &HeroesButton::manager).Required();
     type.Field("fadeGroups", &HeroesButton::fadeGroups);
     type.Field("ExtendShopCanvas", &HeroesButton::ExtendShopCanvas).Required();
     type.Field("tokensNode", &HeroesButton::tokensNode).Required();

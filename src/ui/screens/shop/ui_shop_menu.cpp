@@ -25,7 +25,7 @@ void UIShopMenu::Describe(Type<UIShopMenu>& type)
 {
     type.Field("isShowing", &UIShopMenu::isShowing);
     type.Field("panel", &UIShopMenu::panel).Required();
-    type.Field("forGameLight", &UIShopMenu::forGameLight);
+    type.Field("forGameLight", &UIShopMenu::forGameLight).Required();
     type.Field("uiLight", &UIShopMenu::uiLight).Required();
     type.Field("tokensNode", &UIShopMenu::tokensNode).Required();
     type.Field("powersNode", &UIShopMenu::powersNode).Required();
