@@ -7,8 +7,10 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/render/debug_lines.h"
 #include "engine/scene/time.h"
 #include "engine/tween/tweens.h"
+#include "foundation/debug_draw/wire_shapes.h"
 #include "foundation/math/geometry.h"
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
@@ -85,6 +87,9 @@ void WanderingModFSM::OnFrame()
 {
     if (atPanic) {
         Act(Time::Delta());
+    }
+    if (canHear && DebugLines::AreShown()) {
+        WireShapes::DrawSphere(GetTransform().Position(), hearingRange, Color::Yellow);
     }
 }
 
