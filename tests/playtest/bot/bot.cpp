@@ -18,16 +18,19 @@ constexpr double kTapInterval = 0.4;
 constexpr Vec2 kStickAt{0.5f, 0.35f};
 constexpr float kStickReach = 0.25f;
 
-/// What the buttons that lead onwards are bound to, the most wanted first.
+/// The buttons that lead onwards, the most wanted first: by what they are bound to, or by their objects' names.
 constexpr std::array kWaysOn{
     "UITutorialFinalScreen.Continue",
+    "UILastChancePopup.OnLoseProgressButton",
+    "Restart",
     "UIMainMenu.OnTap",
 };
 
-bool IsBoundTo(const Button& button, std::string_view method)
+bool IsKnownAs(const Button& button, std::string_view way)
 {
     const Node bindings = WriteValue(button.EventClick);
-    return std::ranges::any_of(bindings.items, [&](const Node& binding) { return binding.text.ends_with(method); });
+    return button.GetObject().Name() == way ||
+           std::ranges::any_of(bindings.items, [&](const Node& binding) { return binding.text.ends_with(way); });
 }
 
 /// Where a touch would press the button, if it can be pressed now.
@@ -42,9 +45,9 @@ std::optional<Vec2> PressPoint(const Button& button)
 std::optional<Vec2> WayOn()
 {
     const List<Ref<Button>> buttons = Scenes::FindAll<Button>();
-    for (const std::string_view method : kWaysOn) {
+    for (const std::string_view way : kWaysOn) {
         for (const Ref<Button>& button : buttons) {
-            if (const auto point = IsBoundTo(*button, method) ? PressPoint(*button) : std::nullopt) {
+            if (const auto point = IsKnownAs(*button, way) ? PressPoint(*button) : std::nullopt) {
                 return point;
             }
         }
