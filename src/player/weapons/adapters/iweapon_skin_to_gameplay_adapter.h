@@ -13,7 +13,7 @@ class WeaponSkinX;
 class IShootPositionGiver {
 public:
     /// Every shot starts this high, whatever the hero's pose.
-    static constexpr float kProjectileGlobalY = 1;
+    static constexpr float projectileGlobalY = 1;
 
     virtual ~IShootPositionGiver() = default;
     virtual Vec3 GetShootStartPosition(Vec3 weaponPosition, Vec3 dir) const = 0;

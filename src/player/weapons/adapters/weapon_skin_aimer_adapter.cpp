@@ -47,7 +47,7 @@ void WeaponSkinAimerAdapter::NoteMuzzle()
 Vec3 WeaponSkinAimerAdapter::GetShootStartPosition(Vec3 weaponPosition, Vec3 toTarDir) const
 {
     if (ShootsFromMuzzle()) {
-        return WithY(lastFirearmPos, kProjectileGlobalY);
+        return WithY(lastFirearmPos, projectileGlobalY);
     }
     return WeaponSkinSimpleAdapter::GetShootStartPosition(weaponPosition, toTarDir);
 }

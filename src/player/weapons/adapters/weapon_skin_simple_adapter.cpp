@@ -12,7 +12,7 @@ namespace nightjar {
 
 namespace {
 
-constexpr float kMinTimeBetweenHitsToVisualize = 0.05f;
+constexpr float minTimeBetweenHitsToVisualize = 0.05f;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void WeaponSkinSimpleAdapter::VisualizeReload(float maxTimeToReload)
 
 Vec3 WeaponSkinSimpleAdapter::GetShootStartPosition(Vec3 weaponPosition, Vec3 toTarDir) const
 {
-    return WithY(StartAtAnyHeight(weaponPosition, toTarDir), kProjectileGlobalY);
+    return WithY(StartAtAnyHeight(weaponPosition, toTarDir), projectileGlobalY);
 }
 
 Vec3 WeaponSkinSimpleAdapter::StartAtAnyHeight(Vec3 weaponPosition, Vec3 toTarDir) const
@@ -65,7 +65,7 @@ Vec3 WeaponSkinSimpleAdapter::StartAtAnyHeight(Vec3 weaponPosition, Vec3 toTarDi
 
 bool WeaponSkinSimpleAdapter::IsShotWorthShowing() const
 {
-    return hitTimer > kMinTimeBetweenHitsToVisualize;
+    return hitTimer > minTimeBetweenHitsToVisualize;
 }
 
 void WeaponSkinSimpleAdapter::VisualizeShootToDir(Vec3 direction)

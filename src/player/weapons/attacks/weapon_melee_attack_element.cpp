@@ -10,9 +10,9 @@ namespace nightjar {
 
 namespace {
 
-constexpr float kMeleeImpulseY0 = 0.75f;  // the lift, to a push of 1 along the ground
-constexpr float kMeleeImpulseK = 1.4f;
-constexpr float kMeleeImpulseRnd = 0.035f;  // up to this much is added to each of those
+constexpr float meleeImpulseY0 = 0.75f;  // the lift, to a push of 1 along the ground
+constexpr float meleeImpulseK = 1.4f;
+constexpr float meleeImpulseRnd = 0.035f;  // up to this much is added to each of those
 
 }  // namespace
 
@@ -42,8 +42,8 @@ void WeaponMeleeAttackElement::AttackAtDirection(Vec3 /*initialPosition*/, Vec3 
 
 Vec3 WeaponMeleeAttackElement::GetImpulse(Vec3 toTargetVec, float strength)
 {
-    const float lift = kMeleeImpulseY0 + kMeleeImpulseRnd * Random::Value();
-    const float factor = kMeleeImpulseK + kMeleeImpulseRnd * Random::Value();
+    const float lift = meleeImpulseY0 + meleeImpulseRnd * Random::Value();
+    const float factor = meleeImpulseK + meleeImpulseRnd * Random::Value();
     return WithY(Normalized(WithY(toTargetVec, 0)), lift) * (strength * factor);
 }
 

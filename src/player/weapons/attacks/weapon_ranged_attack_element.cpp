@@ -22,7 +22,7 @@ constexpr LayerMask kGlass = LayerMask::Of(15);
 constexpr LayerMask kCharacters = LayerMask::Of(10);
 
 // Times the weapon's reach.
-constexpr float kMaxDistToAutoAimK = 2;
+constexpr float maxDistToAutoAimK = 2;
 constexpr float kGlassReachK = 2;
 constexpr float kPierceReachK = 3;
 
@@ -143,7 +143,7 @@ float WeaponRangedAttackElement::AutoAimDistance() const
     if (shootType != ShootType::Instant && projectileToShoot && projectileToShoot->BulletLifetime() < kShortLifetime) {
         return projectileToShoot->BulletFlightDistance();
     }
-    return kMaxDistToAutoAimK * maxDistance;
+    return maxDistToAutoAimK * maxDistance;
 }
 
 Vec3 WeaponRangedAttackElement::ShootInstantAtTarget(Vec3 from, Ref<IHittable> target) const

@@ -7,8 +7,8 @@ namespace nightjar {
 namespace {
 
 // Shares of the reload time.
-constexpr float kScaleDelayOnAttackK = 0.3f;
-constexpr float kScaleDurationOnAttackK = 0.3f;
+constexpr float scaleDelayOnAttackK = 0.3f;
+constexpr float scaleDurationOnAttackK = 0.3f;
 
 }  // namespace
 
@@ -29,8 +29,8 @@ void ThrowableSkin::SetAsEmpty()
 void ThrowableSkin::Reload(float maxTimeToReload)
 {
     GetTransform()
-        .TweenScale(LocalScale(), kScaleDurationOnAttackK * maxTimeToReload)
-        .SetDelay(kScaleDelayOnAttackK * maxTimeToReload)
+        .TweenScale(LocalScale(), scaleDurationOnAttackK * maxTimeToReload)
+        .SetDelay(scaleDelayOnAttackK * maxTimeToReload)
         .SetEase(Ease::OutElastic);
 }
 

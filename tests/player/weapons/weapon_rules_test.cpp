@@ -1,0 +1,49 @@
+#include "support/game_test.h"
+
+namespace nightjar {
+namespace {
+
+using WeaponRulesTest = GameTest;
+
+TEST_F(WeaponRulesTest, AWeaponThatWouldMisbehaveIsAContentError)
+{
+    struct Case {
+        std::string_view weapon;
+        std::string changes;
+        std::string_view complaint;
+    };
+    const auto controller = [](std::string_view fields) {
+        return fmt::format("components: {{WeaponGameplayController: {{{}}}}}", fields);
+    };
+    const auto modified = [&](std::string_view element) {
+        return controller(
+            fmt::format("upgrader: {{intrinsicMods: [{{class: WeaponStatsModSO, modifies: [{{{}}}]}}]}}", element));
+    };
+    const std::vector<Case> cases{
+        {"knife", controller("attacker: {animationStopDelay: 0.3}"), "stay frozen"},
+        {"rifle", modified("weaponModifyType: AttackDelay, dataFloat: 0.15"), "stay frozen"},
+        {"rifle", controller("attacker: {attackDelay: 0.3}"), "sight line would come after"},
+        {"knife", controller("skinToGameplayAdapter: {class: WeaponSkinTrailAimerAdapter, trailFadeDelay: 1}"),
+         "not a firearm"},
+        {"shotgun",
+         controller("attacker: {attackDelay: 0.11}, skinToGameplayAdapter: {shootPositionType: FromSkinHole}"),
+         "before the muzzle"},
+        {"sabre", controller("attacker: {attackElement: {splashDistance: 1.1}}"), "splash of 1.1"},
+        {"sabre", modified("weaponModifyType: SplashDistance, dataFloat: 1"), "splash of 1 "},
+        {"shotgun", modified("weaponModifyType: BulletsPerShot, dataFloat: 3"), "of type Int"},
+        {"shotgun", modified("projectileModifyType: BouncesN, dataInt: 3"), "weaponModify: false"},
+        {"shotgun", controller("attacker: {attackElement: {projectileToShoot: null}}"), "projectileToShoot"},
+        {"rifle", "children: {Muzzle/Trail: {rotation: [0, 0, 0]}}", "along the barrel"},
+        {"knife", "components: {MeleeSkin: {animationStyles: []}}", "animationStyles"},
+    };
+    int made = 0;
+    for (const Case& broken : cases) {
+        const std::string id = fmt::format("weapons/broken{}", ++made);
+        AddFile(id, fmt::format("{{extends: items/weapons/{}, {}}}", broken.weapon, broken.changes));
+        Content::Load<Object>(id);
+        EXPECT_THAT(TakeContentErrors(), testing::Contains(testing::HasSubstr(broken.complaint))) << broken.changes;
+    }
+}
+
+}  // namespace
+}  // namespace nightjar
