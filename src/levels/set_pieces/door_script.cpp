@@ -4,15 +4,28 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collision.h"
 #include "engine/scene/time.h"
+#include "foundation/scene/scene_search.h"
 #include "foundation/timers/singleton_timer.h"
 #include "levels/set_pieces/glint.h"
+#include "meta/pickups/coin_drop.h"
+#include "meta/pickups/key_pickup.h"
 #include "services/audio/audio_manager.h"
+#include "units/body/loot_on_death.h"
 
 namespace nightjar {
 namespace {
 
 constexpr float kUnlockTime = 0.2f;
 constexpr float kSwing = 90;
+
+/// Those that lie about, fly like coins, or are carried by guards.
+long CountKeys(const Scene& level)
+{
+    const auto isKey = [](const Ref<CoinDrop>& coin) { return coin->dropTypeG() == CoinDrop::DropType::key; };
+    const auto holdsKey = [](const Ref<LootOnDeath>& loot) { return loot->ShowKeyTest(); };
+    return FindAllIn<KeyPickup>(level).Count() + std::ranges::count_if(FindAllIn<CoinDrop>(level), isKey) +
+           std::ranges::count_if(FindAllIn<LootOnDeath>(level), holdsKey);
+}
 
 }  // namespace
 
@@ -47,6 +60,10 @@ void DoorScript::CheckAuthoring(Complaints& complaints) const
     }
     if (doorCol && !doorCol->Get<NavObstacle>()) {
         complaints.push_back("doorCol needs a NavObstacle beside it, or nobody finds a path through the open door");
+    }
+    if (const Ref<Scene> level = GetObject().GetScene();
+        level && CountKeys(*level) < FindAllIn<DoorScript>(*level).Count()) {
+        complaints.push_back("the level has more locked doors than keys");
     }
 }
 

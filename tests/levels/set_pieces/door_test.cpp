@@ -15,10 +15,10 @@ protected:
         AddFile("levels/two_doors", R"(
             map: |
               #####E#####
-              #.........#
+              #K.......K#
               ##DD###DD##
               #.........#
-              #.##......#
+              #.........#
               #.........#
               #.........#
               #####S#####
@@ -90,6 +90,21 @@ TEST_F(DoorTest, ATriggerCallsWhatIsBoundToIt)
     EXPECT_TRUE(lamp.IsActive());
     StandAt(8, -5);
     EXPECT_FALSE(lamp.IsActive());
+}
+
+TEST_F(DoorTest, ADoorWithoutAKeyIsAContentError)
+{
+    AddFile("keyless", R"(
+        map: |
+          ###E###
+          #.....#
+          ##DD###
+          #.....#
+          ###S###
+    )");
+    Scenes::Load("keyless");
+    RunFrames();
+    EXPECT_THAT(TakeContentErrors(), testing::ElementsAre(testing::HasSubstr("more locked doors than keys")));
 }
 
 TEST(RoomScriptTest, NumbersItsCellsFromTheSouthWest)

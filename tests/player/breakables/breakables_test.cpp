@@ -14,7 +14,10 @@ using testing::HasSubstr;
 
 class BreakablesTest : public InLevelTest {
 protected:
-    static Ref<Breakable> Prop(std::string_view name) { return Find(name)->GetInChildren<Breakable>(Inactive::Include); }
+    static Ref<Breakable> Prop(std::string_view name)
+    {
+        return Find(name)->GetInChildren<Breakable>(Inactive::Include);
+    }
 };
 
 TEST_F(BreakablesTest, EachKindKnowsWhatBreaksIt)

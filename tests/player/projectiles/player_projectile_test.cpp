@@ -124,7 +124,8 @@ TEST_F(PlayerProjectileTest, OneThatCanFailEndsAtAWallOnceAndReleasesItsChain)
 
 TEST_F(PlayerProjectileTest, PiercesARowButSparesWhomItIsToldTo)
 {
-    Fire("projectiles/bullet", kBehindTheRow, kForward, Body("First"))->ApplyModification(Stat::PiercingThroughEnemies, 1);
+    Fire("projectiles/bullet", kBehindTheRow, kForward, Body("First"))
+        ->ApplyModification(Stat::PiercingThroughEnemies, 1);
     RunFor(1);
     EXPECT_THAT(hits, ElementsAre("Second", "Third", "wall"));
 }
