@@ -130,7 +130,7 @@ TEST_F(LevelTest, PropsGatherTheirCellsAndTurnToWallsAndDesks)
 
 TEST_F(LevelTest, AGuardHoldsHisRouteInTheLevelsCoordinatesWhateverHisPose)
 {
-    AddFile("theme", "{extends: themes/office, withRoute: {layer: Character}}");
+    AddFile("theme", "{extends: themes/office, withRoute: {layer: Character, components: null}}");
     LoadLevel(R"(
         theme: theme
         map: |
@@ -164,7 +164,7 @@ TEST_F(LevelTest, EachMistakeIsOneErrorAtItsLine)
         {"#.?.#", "", ":4: map: '?' at [2, 2] is not in the legend"},
         {"#.b.#", "", ":4: map: 'b' at [2, 2] must fill 2 by 1 cells"},
         {"#x#x#", "", ":2: map: 'E' at [2, 0] cannot be reached from the start"},
-        {"#...#", "guards: [{route: [[1, 1], [4, 1]]}]", ":7: guards: [4, 1] is inside a wall"},
+        {"#...#", "guards: [{use: enemies/rifleman, route: [[1, 1], [4, 1]]}]", ":7: guards: [4, 1] is inside a wall"},
         {"#c..#", "guards: [{at: [1, 2]}]", ":7: guards: [1, 2] is inside 'c'"},
         {"#...#", "place: [{at: [9, 1]}]", ":7: place: [9, 1] is off the map"},
         {"#...#", "floors: [lava]", ":7: floors: the theme has no floor called 'lava'"},
