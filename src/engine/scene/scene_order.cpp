@@ -2,7 +2,6 @@
 
 #include "engine/content/content.h"
 #include "engine/content/type.h"
-#include "engine/scene/scenes.h"
 
 namespace nightjar {
 
@@ -13,7 +12,7 @@ void SceneOrder::Describe(Type<SceneOrder>& type)
     type.Field("scenes", &SceneOrder::scenes).Required();
     type.Rule([](const SceneOrder& order, Complaints& complaints) {
         for (const std::string& id : order.scenes) {
-            if (!Content::Has(id) || !Scenes::CanLoad(id)) {
+            if (!Content::Has(id)) {
                 complaints.push_back("no scene is called '" + id + "'");
             }
         }
