@@ -17,4 +17,13 @@ struct UIRewardData {
     Ref<Sprite> icon;
 };
 
+/// What one roll of a reward came to.
+struct RewardManagerData {
+    int money = 0;
+    int tokens = 0;
+    Ref<HeroPresentationSO> heroPresentationSO;
+    bool isSkinFree = false;
+    int extraTokens = 0;  // what a case holds in place of a hero
+};
+
 }  // namespace nightjar
