@@ -11,6 +11,8 @@
 #include "levels/tutorial/ui_tutorial_final_screen.h"
 #include "publisher/build_settings.h"
 #include "publisher/publishers.h"
+#include "ui/boss/ui_boss_fight_label.h"
+#include "ui/boss/ui_boss_hp_bar.h"
 #include "ui/hud/ui_game_menu.h"
 #include "ui/screens/dialogs/quit_screen.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
@@ -29,6 +31,8 @@ NIGHTJAR_CLASS(UIConnector);
 void UIConnector::Describe(Type<UIConnector>& type)
 {
     type.Field("uiGameMenu", &UIConnector::uiGameMenu).Required();
+    type.Field("uiBossHPBar", &UIConnector::uiBossHPBar).Required();
+    type.Field("bossFightLabel", &UIConnector::bossFightLabel).Required();
     type.Field("uiDeathScreen", &UIConnector::uiDeathScreen);
     type.Field("uiTransition", &UIConnector::uiTransition).Required();
     type.Field("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);

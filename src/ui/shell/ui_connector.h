@@ -8,6 +8,8 @@ class Button;
 class GuidFightScreen;
 class QuitScreen;
 class Rectangle;
+class UIBossFightLabel;
+class UIBossHPBar;
 class UIDeathScreen;
 class UIGameMenu;
 class UIRateUsScreen;
@@ -24,6 +26,8 @@ public:
     Ref<UIGameMenu> uiGameMenu;
 
     static Ref<UIGameMenu> GetGameMenu() { return Instance()->uiGameMenu; }
+    static Ref<UIBossHPBar> GetBossHPBar() { return Instance()->uiBossHPBar; }
+    static Ref<UIBossFightLabel> GetBossFightLabel() { return Instance()->bossFightLabel; }
     static Ref<UIDeathScreen> GetDeathScreen() { return Instance()->uiDeathScreen; }
     static Ref<UITransition> GetTransition() { return Instance()->uiTransition; }
     static Ref<UITutorialFinalScreen> GetTutorScreen() { return Instance()->uiTutorialEndScreen; }
@@ -31,6 +35,7 @@ public:
     static Ref<GuidFightScreen> GetGuidFight() { return Instance()->guidFight; }
 
     Ref<UIGameMenu> GetUIGameMenu() const { return uiGameMenu; }
+    Ref<UIBossHPBar> GetUIBossHPBar() const { return uiBossHPBar; }
     Ref<UIDeathScreen> GetUIDeathScreen() const { return uiDeathScreen; }
     Ref<UITransition> GetUITransition() const { return uiTransition; }
 
@@ -43,6 +48,8 @@ private:
     void OnWake() override;
     void OnFrame() override;
 
+    Ref<UIBossHPBar> uiBossHPBar;
+    Ref<UIBossFightLabel> bossFightLabel;
     Ref<UIDeathScreen> uiDeathScreen;
     Ref<UITransition> uiTransition;
     Ref<UITutorialFinalScreen> uiTutorialEndScreen;
