@@ -94,12 +94,12 @@ TEST_F(ProgressionTest, TheDevelopersMovesStayWithinTheGame)
         void (LevelManager::*move)();
         std::pair<int, int> to;
     };
-    for (const Case& step : {Case{{0, 0}, &LevelManager::DebugPreviousLevel, {0, 0}},
-                             Case{{5, 0}, &LevelManager::DebugPreviousLevel, {4, 2}},
-                             Case{{5, 2}, &LevelManager::DebugNextLevel, {6, 0}},
-                             Case{{5, 1}, &LevelManager::DebugNextContract, {6, 0}},
-                             Case{{5, 0}, &LevelManager::DebugNextLastLevel, {5, 2}},
-                             Case{{5, 2}, &LevelManager::DebugNextLastLevel, {6, 2}}}) {
+    for (const Case& step :
+         {Case{{0, 0}, &LevelManager::DebugPreviousLevel, {0, 0}},
+          Case{{5, 0}, &LevelManager::DebugPreviousLevel, {4, 2}}, Case{{5, 2}, &LevelManager::DebugNextLevel, {6, 0}},
+          Case{{5, 1}, &LevelManager::DebugNextContract, {6, 0}},
+          Case{{5, 0}, &LevelManager::DebugNextLastLevel, {5, 2}},
+          Case{{5, 2}, &LevelManager::DebugNextLastLevel, {6, 2}}}) {
         std::invoke(step.move, *WakeAt(step.from.first, step.from.second));
         EXPECT_EQ(Saved(), step.to);
     }
