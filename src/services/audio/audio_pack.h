@@ -65,7 +65,6 @@ public:
         Lightsaber_Force,
         TwoKatanas_Blink,
         MP5_Electrify,
-        Strike_Knife,
     };
 
     /// One row. Each play picks a clip, a volume and a pitch at random.
