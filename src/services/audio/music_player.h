@@ -33,7 +33,8 @@ private:
     float transitionTimeIn = 0.33f;   // seconds, going silent
     float transitionTimeOut = 0.33f;  // seconds, coming back
     Ref<AudioEmitter> musicEmitter;
-    bool musicStarted = false;
+    /// For the whole run, whichever player started it.
+    static inline bool musicStarted = false;
 };
 
 }  // namespace nightjar

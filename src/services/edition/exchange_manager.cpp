@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kRevivesKey = "zuka_ReviveCount";
 constexpr std::string_view kEnergyKey = "EnergyAmount";
-constexpr std::string_view kLastEntryKey = "lastTimeEnterGameToday";
+constexpr std::string_view kLastEntryKey = "lastTimeEnterGameToday";  // the day, as "yyyy-MM-dd"
 constexpr std::string_view kNeverEntered = "0001-01-01";
 
 void StoreCounter(std::string_view key, int value)

@@ -91,6 +91,16 @@ TEST_F(MusicTest, StoppedMusicLeavesItsEmittersNextSoundAloneAndComesBack)
     EXPECT_EQ(MusicHeard(), 1);
 }
 
+TEST_F(MusicTest, TheMusicStartsOnlyOncePerRunWhicheverPlayerAsks)
+{
+    EnterLevel();
+    MusicPlayer::Instance()->DisableMusic(true);
+    Destroy(Find("Audio"));
+    LoadObjects("Audio: {use: sounds/audio}");
+    EnterLevel();
+    EXPECT_EQ(MusicHeard(), 0);
+}
+
 TEST_F(MusicTest, AfterAMutedLaunchTheFirstSwitchStartsTheMusic)
 {
     Preferences::SetInt("kSoundMuted", 1);
