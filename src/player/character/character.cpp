@@ -118,7 +118,7 @@ void Character::OnPhysicsStep()
     pushVelocity = MoveTowards(pushVelocity, Vec3(), pushMaxDistanceDeltaK * Time::Delta());
 
     if (factor > kStandingSpeedK && forwardSpeedMultiplier > kFrozenMultiplier) {
-        angRot = std::atan2(stick.x, stick.y) * kRadToDeg;
+        angRot = 90 - std::atan2(stick.y, stick.x) * kRadToDeg;  // clockwise from +z
         SetYaw(angRot);
     }
 }

@@ -234,6 +234,7 @@ Routine PlayerStatsHandler::Die(Vec3 impulse, bool noBlood)
     SetAlive(false);
     skinHost->RootBone()->GetObject().SetActive(true);
     SetRagdollFree(true);
+    skinHost->RootBone()->SetVelocity({});
     co_await NextFrame();
 
     animator->SetEnabled(false);
@@ -255,6 +256,7 @@ Routine PlayerStatsHandler::Die(Vec3 impulse, bool noBlood)
 void PlayerStatsHandler::Revive()
 {
     SetAlive(true);
+    skinHost->RootBone()->SetVelocity({});
     SetRagdollFree(false);
     animator->SetEnabled(true);
     rb->SetKinematic(false);
