@@ -33,13 +33,19 @@ TimerHandle SingletonTimer::AddTimer(float timeDelay, std::function<void()> acti
 {
     auto& timers = Instance()->timers;
     const Component* charged = owner.Get();
+    // Without an owner, the callback's own type is the best name there is: a lambda's says where it was written.
+    const std::string ownerName = charged ? TypeName(typeid(*charged)) : TypeName(action.target_type());
     const auto added = std::make_shared<Timer>(Timer{.owner = owner,
-                                                     .ownerName = charged ? TypeName(typeid(*charged)) : "Unknown",
+                                                     .ownerName = ownerName,
                                                      .callBackAction = std::move(action),
                                                      .loop = looped,
                                                      .timer = startTimer,
                                                      .time = timeDelay});
-    DLog::Log(HeadingOf(*added), "{} has added a timer!", added->ownerName);
+    if (charged) {
+        DLog::Log(HeadingOf(*added), "{} has added a timer!", ownerName);
+    } else {
+        DLog::Log(HeadingOf(*added), "Unknown ({}) has added a timer!", ownerName);
+    }
 
     if (const auto slot = std::ranges::find_if(timers, &Timer::finished); slot != timers.end()) {
         *slot = added;

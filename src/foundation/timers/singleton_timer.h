@@ -28,6 +28,9 @@ public:
         float timer = 0;        // seconds gone
         float time = 0;         // it fires once `timer` is beyond this
         bool finished = false;  // it has fired, or never will; its slot is free
+
+        /// Whether timers are to be shown by name in an inspector; none is, so far.
+        static inline bool showName = true;
     };
 
     /// A fault if the scenes hold no timer.
