@@ -21,7 +21,18 @@ void DrawPointY(Vec3 position, Color color, float seconds)
 
 bool isThereInheritance(const Class& type, std::string_view typeName)
 {
-    return type.name == typeName || (type.base && isThereInheritance(*type.base, typeName));
+    // The class itself, then so many of its bases; the runtime's own classes are never worth asking about.
+    constexpr int kMostBases = 7;
+    const Class* asked = &type;
+    for (int bases = 0; asked && bases <= kMostBases; ++bases, asked = asked->base) {
+        if (bases > 0 && asked->name.find("System.") != std::string::npos) {
+            return false;
+        }
+        if (asked->name == typeName) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace nightjar::inline Zantric::Helper

@@ -1,7 +1,5 @@
 #include "foundation/math/color_copies.h"
 
-#include <fmt/format.h>
-
 namespace nightjar::inline Zantric::FrameworkExtensions {
 
 std::string ToHex(Color color)
@@ -15,7 +13,10 @@ std::string ToHex(Color color)
 
 std::string ByteToHexString(std::uint8_t byte)
 {
-    return fmt::format("{:02X}", byte);
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    constexpr int kNibble = 4;
+    constexpr int kLowNibble = 0xF;
+    return {kDigits[byte >> kNibble], kDigits[byte & kLowNibble]};
 }
 
 }  // namespace nightjar::inline Zantric::FrameworkExtensions
