@@ -66,7 +66,7 @@ TEST(SmallValues, KeepTheirOddEdges)
     EXPECT_EQ(Extensions::SetLength(Vec3(), 3), Vec3());
     EXPECT_EQ(IncY(Vector2z(Vec3(1, 5, 2)).ToVec3(), 1), Vec3(1, 1, 2));
     EXPECT_EQ(Vector2z(1, -3).ToString(), "(1.0, -3.0)");
-    EXPECT_TRUE(std::isnan(Vector2z::zero.Normalized().x));
+    EXPECT_TRUE(std::isnan(Vector2z::zero.normalized().x));
     EXPECT_EQ(Helper::DictionaryToString(std::map<std::string, int>{{"a", 1}}), "{a : 1, ");
 }
 

@@ -28,11 +28,11 @@ struct Vector2z {
     Vec3 ToVec3() const { return {x, 0, z}; }
     operator Vec3() const { return ToVec3(); }
 
-    constexpr float SqrMagnitude() const { return Dot(*this, *this); }
-    float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+    constexpr float sqrMagnitude() const { return Dot(*this, *this); }
+    float magnitude() const { return std::sqrt(sqrMagnitude()); }
     /// Unlike the engine's vectors, zero gives not-a-number: test the length first.
-    Vector2z Normalized() const { return *this / Magnitude(); }
-    void Normalize() { *this = Normalized(); }
+    Vector2z normalized() const { return *this / magnitude(); }
+    void Normalize() { *this = normalized(); }
 
     /// `share` is not clamped.
     static constexpr Vector2z Lerp(Vector2z a, Vector2z b, float share) { return b * share + a * (1 - share); }

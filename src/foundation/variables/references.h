@@ -23,9 +23,10 @@ public:
     void SetX(float x) { SetComponent(0, x); }
     void SetY(float y) { SetComponent(1, y); }
 
-    float Magnitude() const { return Length(this->Value()); }
-    Vector Normalized() const { return nightjar::Normalized(this->Value()); }
-    void Normalize() { this->SetValue(Normalized()); }
+    float magnitude() const { return Length(this->Value()); }
+    /// Zero for a vector too short to have a direction.
+    Vector normalized() const { return Normalized(this->Value()); }
+    void Normalize() { this->SetValue(normalized()); }
 
 protected:
     void SetComponent(int axis, float number)

@@ -28,7 +28,7 @@ void GameInputProvider::OnWake()
 
 void GameInputProvider::OnFrame()
 {
-    const bool moving = inputMovement.Magnitude() > kRest;
+    const bool moving = inputMovement.magnitude() > kRest;
     if (moving && inputState == InputState::NoInput) {
         EventInputMoveBegin.Raise();
         inputState = InputState::InputMoveBegin;

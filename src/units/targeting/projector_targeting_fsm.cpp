@@ -59,7 +59,7 @@ bool ProjectorTargetingFSM::WithinProjector(Ref<IUnit> unit) const
 {
     const float radius = data->CircleRadius;
     return IsTargetable(unit) &&
-           Vector2z(unit->Position() - circleTransform->Position()).SqrMagnitude() < radius * radius;
+           Vector2z(unit->Position() - circleTransform->Position()).sqrMagnitude() < radius * radius;
 }
 
 }  // namespace nightjar
