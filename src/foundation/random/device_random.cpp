@@ -8,11 +8,10 @@ namespace nightjar::inline Zantric {
 
 int DeviceRandom::Seed()
 {
-    constexpr std::string_view kDeviceSeedKey = "G_DeviceSeed";
-    if (!Preferences::Has(kDeviceSeedKey)) {
-        Preferences::SetInt(kDeviceSeedKey, static_cast<int>(HashText(Device::Identifier())));
+    if (!Preferences::Has(deviceSeed)) {
+        Preferences::SetInt(deviceSeed, static_cast<int>(HashText(Device::Identifier())));
     }
-    return Preferences::GetInt(kDeviceSeedKey);
+    return Preferences::GetInt(deviceSeed);
 }
 
 }  // namespace nightjar::inline Zantric
