@@ -3,24 +3,6 @@
 #include "engine/scene/scenes.h"
 
 namespace nightjar::inline Zantric {
-namespace {
-
-struct Holder {
-    std::string_view path;
-    Ref<Transform> node;
-};
-
-Holder& HolderOf(PoolKind pool)
-{
-    static std::map<PoolKind, Holder> holders{{PoolKind::None, {"[GENERATED]"}},
-                                              {PoolKind::Entities, {"[GENERATED]/Entities"}},
-                                              {PoolKind::Decals, {"[GENERATED]/Decals"}},
-                                              {PoolKind::Projectiles, {"[GENERATED]/Projectiles"}},
-                                              {PoolKind::Audio, {"[GENERATED]/Sounds"}}};
-    return holders.at(pool);
-}
-
-}  // namespace
 
 NIGHTJAR_CLASS(SingletonPools);
 
@@ -45,9 +27,26 @@ void SingletonPools::AddPool(PoolKind id, bool reparent)
     pools[id] = watcher;
 }
 
+SingletonPools::Holder SingletonPools::HolderOf(PoolKind pool)
+{
+    switch (pool) {
+    case PoolKind::None:
+        return {defaultPath, defaultParent};
+    case PoolKind::Entities:
+        return {entitiesPath, entitiesParent};
+    case PoolKind::Decals:
+        return {decalsPath, decalsParent};
+    case PoolKind::Projectiles:
+        return {projectilesPath, projectilesParent};
+    case PoolKind::Audio:
+        return {soundsPath, soundsParent};
+    }
+    throw Fault("no such kind of pool");
+}
+
 Ref<Transform> SingletonPools::GetPoolDefaultParent(PoolKind pool)
 {
-    Holder& holder = HolderOf(pool);
+    const Holder holder = HolderOf(pool);
     if (!holder.node) {
         const Ref<Transform> root = pool == PoolKind::None ? nullptr : GetPoolDefaultParent(PoolKind::None);
         // By its whole path, so that a level's own object of the same name is left where it is.

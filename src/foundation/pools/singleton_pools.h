@@ -11,6 +11,13 @@ public:
     /// Whether sleeping copies move to a holder of their own. It costs two changes of parent for each use.
     static inline bool parentTransfer = false;
 
+    // Where each kind's copies are gathered. The general holder is the kind None's.
+    static constexpr std::string_view projectilesPath = "[GENERATED]/Projectiles";
+    static constexpr std::string_view entitiesPath = "[GENERATED]/Entities";
+    static constexpr std::string_view decalsPath = "[GENERATED]/Decals";
+    static constexpr std::string_view soundsPath = "[GENERATED]/Sounds";
+    static constexpr std::string_view defaultPath = "[GENERATED]";
+
     /// A reused copy if the template wants pooling, otherwise a plain one. None for no template, or an unknown kind.
     static Ref<Object> Create(Ref<Object> prototype, Ref<Object> owner, Vec3 position, Quat rotation);
     static Ref<Object> Create(Ref<Object> prototype, Vec3 position, Quat rotation);
@@ -27,8 +34,21 @@ public:
     void AddPool(PoolKind id, bool reparent = true);
 
 private:
+    struct Holder {
+        std::string_view path;
+        Ref<Transform>& node;
+    };
+
     void OnEnable() override;
     static Ref<PoolWatcher> WatcherOf(PoolKind pool);
+    static Holder HolderOf(PoolKind pool);
+
+    // The holders found or made so far. They go with their scene, and are then looked for again.
+    static inline Ref<Transform> projectilesParent;
+    static inline Ref<Transform> entitiesParent;
+    static inline Ref<Transform> decalsParent;
+    static inline Ref<Transform> soundsParent;
+    static inline Ref<Transform> defaultParent;
 
     std::map<PoolKind, Ref<PoolWatcher>> pools;
 };
