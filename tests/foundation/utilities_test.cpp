@@ -17,12 +17,35 @@ TEST(Sorting, KeepsEqualItemsInOrderAndAHeapIsUsedUp)
     const auto byTens = [](int a, int b) { return a / 10 < b / 10; };
     EXPECT_THAT(LinqExtensions::SortBy(List<int>{25, 13, 21, 11, 2}, byTens), ElementsAre(2, 13, 11, 25, 21));
     EXPECT_THAT(LinqExtensions::SortBy(List<int>{30, 10, 20}, byTens, true), ElementsAre(10, 20, 30));
+    EXPECT_THAT(LinqExtensions::SortBy(List<int>(), byTens), ElementsAre());
 
-    SortingHeap<int> heap({3, 1}, std::less());
-    ++heap.begin();
-    EXPECT_EQ(*heap.begin(), 3);
+    SortingHeap<int> heap({3, 1, 2}, std::less());
+    List<int> walked;
+    for (const int item : heap) {
+        walked.push_back(item);
+    }
+    EXPECT_THAT(walked, ElementsAre(1, 2, 3));
+    EXPECT_TRUE(heap.begin() == heap.end()) << "used up";
     heap.Reset();
     EXPECT_EQ(*heap.begin(), 1);
+}
+
+TEST(Sorting, ALongListIsSortedByTheQuickerWay)
+{
+    for (const int count : {LinqExtensions::MaxBubbleSortSize, LinqExtensions::MaxBubbleSortSize + 1, 1000}) {
+        SCOPED_TRACE(count);
+        List<std::pair<int, int>> items;
+        for (int i = 0; i < count; ++i) {
+            items.emplace_back((i * 7919) % 13, i);  // many equal keys, out of order
+        }
+        const auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+        const List<std::pair<int, int>> sorted = LinqExtensions::SortBy(items, byKey);
+        EXPECT_TRUE(std::ranges::is_sorted(sorted, byKey));
+        EXPECT_TRUE(std::ranges::is_permutation(sorted, items));
+        if (count <= LinqExtensions::MaxBubbleSortSize) {
+            EXPECT_TRUE(std::ranges::is_sorted(sorted)) << "equal keys keep their order";
+        }
+    }
 }
 
 TEST(TextConversion, TakesTheWholeTextOrGivesTheDefault)
