@@ -98,6 +98,44 @@ TEST_F(Variables, SurviveARestartUnderTheirKeys)
     EXPECT_FALSE(Get<BooleanVariable>("Flag").Value());
 }
 
+TEST_F(Variables, OnlyTheGamesProgressCountersAreKept)
+{
+    struct Authored {
+        std::string_view id;
+        bool kept;
+    };
+    constexpr std::array kGame{
+        Authored{"variables/progress/Difficulty", true},     Authored{"variables/progress/LevelCycle", true},
+        Authored{"variables/progress/AvgDeltaHealth", true}, Authored{"variables/player/Stick", false},
+        Authored{"variables/player/Magnetic", false},        Authored{"variables/player/SpeedK", false},
+        Authored{"variables/player/KillsN", false},          Authored{"variables/look/LightAngleX", false},
+        Authored{"variables/look/LightAngleY", false},       Authored{"variables/look/LightAngleZ", false},
+        Authored{"variables/look/LightIntensity", false},    Authored{"variables/look/CameraColor", false}};
+    for (const auto& [id, kept] : kGame) {
+        SCOPED_TRACE(id);
+        const Ref<ScriptObj_Variable> variable = Content::Load<ScriptObj_Variable>(id);
+        const Node fields = variable->GetClass().WriteFields(AddressOf(*variable));
+        const auto field = [&fields](std::string_view name) { return fields.Find(name)->Spelling(); };
+        EXPECT_EQ(field("value"), field("_defaultValue")) << "a level starts alike after any scene";
+        EXPECT_EQ(field("autoLoad"), WriteValue(kept).Spelling());
+        EXPECT_EQ(field("autoSave"), WriteValue(kept).Spelling());
+    }
+
+    const TemporaryFolder folder;
+    Restart(folder);
+    Content::Load<IntegerVariable>("variables/progress/Difficulty")->SetValue(7);
+    Content::Load<IntegerVariable>("variables/progress/LevelCycle")->SetValue(3);
+    Content::Load<FloatVariable>("variables/progress/AvgDeltaHealth")->SetValue(0.25f);
+    Content::Load<FloatVariable>("variables/player/SpeedK")->SetValue(1);
+    RunFrames();
+    Restart(folder);
+    const PreferenceMap expected{
+        {"Difficulty_intPrefs", 7}, {"LevelCycle_intPrefs", 3}, {"AvgDeltaHealth_floatPrefs", 0.25f}};
+    EXPECT_EQ(Preferences::All(), expected);
+    EXPECT_EQ(Content::Load<IntegerVariable>("variables/progress/Difficulty")->Value(), 7);
+    EXPECT_EQ(Content::Load<FloatVariable>("variables/player/SpeedK")->Value(), 0);
+}
+
 TEST_F(Variables, TheFlagsDecideWhatAWriteOutlasts)
 {
     struct Case {
@@ -146,7 +184,7 @@ TEST_F(Variables, ContentWritesAReferenceAsAConstantOrAnIdentifier)
     plain.speed.SetValue(100);
     EXPECT_EQ(ownChanges, 100);
     EXPECT_EQ(plain.title.Value(), "this/that");
-    EXPECT_EQ(plain.stick.Magnitude(), 5);
+    EXPECT_EQ(plain.stick.magnitude(), 5);
 }
 
 TEST_F(Variables, BadReferencesAreContentErrors)

@@ -10,4 +10,12 @@ void ScriptableWithDefault::OnLoad()
     Enabling();
 }
 
+void ScriptableWithDefault::SceneChanged(Ref<Scene> previous, Ref<Scene> next)
+{
+    // A scene that is loaded again is a new scene, and so counts as a change.
+    if (previous != next) {
+        SetToDefault(false);
+    }
+}
+
 }  // namespace nightjar::inline Zantric

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/scene.h"
 #include "foundation/variables/generatable.h"
 
 namespace nightjar::inline Zantric {
@@ -9,7 +10,8 @@ class ScriptableWithDefault : public GeneratableAsset {
 public:
     /// Makes the present value the default, for an asset that allows it. No variable does.
     virtual void SaveDefault() {}
-    virtual void SetToDefault() = 0;
+    /// `editorchange` tells whether an editor asks; a variable returns to its default either way.
+    virtual void SetToDefault(bool editorchange) = 0;
 
 protected:
     /// Runs once it is loaded or cloned.
@@ -17,7 +19,7 @@ protected:
 
 private:
     void OnLoad() final;
-    void SceneChanged() { SetToDefault(); }
+    void SceneChanged(Ref<Scene> previous, Ref<Scene> next);
 };
 
 /// A variable of any type.
@@ -65,7 +67,8 @@ public:
         Load();
     }
 
-    void SetToDefault() override { value = autoLoad ? GetFromPrefs() : _defaultValue; }
+    /// The stored value with `autoLoad`, and otherwise the default. It raises no `onChange`.
+    void SetToDefault(bool /*editorchange*/) override { value = autoLoad ? GetFromPrefs() : _defaultValue; }
 
     virtual void SetToPrefs(const T& stored) const = 0;
     /// Whatever the save lacks is taken from the default.
