@@ -14,16 +14,23 @@ NIGHTJAR_CLASS(Vector2Trigger);
 
 void Trigger::AddCallback(Ref<Component> subscriber, RaiseFunction raiseFunc)
 {
-    subscriptions.push_back({subscriber, std::move(raiseFunc)});
+    subscribedMonos.push_back(subscriber);
+    subscribedCallbacks.push_back({std::move(raiseFunc)});
+}
+
+void Trigger::ClearAllCallbacks()
+{
+    subscribedMonos.clear();
+    subscribedCallbacks.clear();
 }
 
 void Trigger::RaiseFrom(Ref<Component> /*author*/)
 {
-    // By index and by copy, since a callback may change the list.
-    for (int i = 0; i < subscriptions.Count(); ++i) {
-        if (const Ref<Component> component = subscriptions[i].component; component && IsLive(*component)) {
-            const RaiseFunction callback = subscriptions[i].callback;
-            callback();
+    // By index and by copy, since a callback may change the lists.
+    for (int i = 0; i < subscribedMonos.Count(); ++i) {
+        if (const Ref<Component> component = subscribedMonos[i]; component && IsLive(*component)) {
+            const RaiseFunction raise = subscribedCallbacks[i].raise;
+            raise();
         }
     }
 }

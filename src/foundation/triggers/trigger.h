@@ -18,15 +18,20 @@ public:
     template <std::derived_from<Component> Subscriber>
     void AddCallback(Subscriber* subscriber, void (Subscriber::*method)())
     {
-        std::erase_if(subscriptions, [&](const Subscribed& earlier) {
-            const auto* earlierMethod = std::any_cast<decltype(method)>(&earlier.method);
-            return earlier.component == subscriber && earlierMethod && *earlierMethod == method;
-        });
-        subscriptions.push_back({subscriber, std::bind_front(method, subscriber), method});
+        for (int i = subscribedCallbacks.Count() - 1; i >= 0; --i) {
+            const auto* earlier = std::any_cast<decltype(method)>(&subscribedCallbacks[i].method);
+            if (subscribedMonos[i] == subscriber && earlier && *earlier == method) {
+                subscribedMonos.RemoveAt(i);
+                subscribedCallbacks.RemoveAt(i);
+            }
+        }
+        subscribedMonos.push_back(subscriber);
+        subscribedCallbacks.push_back({std::bind_front(method, subscriber), method});
     }
 
+    /// A lambda cannot be told from another, so each of these is a subscription of its own.
     void AddCallback(Ref<Component> subscriber, RaiseFunction raiseFunc);
-    void ClearAllCallbacks() { subscriptions.clear(); }
+    void ClearAllCallbacks();
 
     /// Runs the subscriptions in order, those added meanwhile too, whatever the state of `author`.
     virtual void RaiseFrom(Ref<Component> author);
@@ -35,13 +40,14 @@ protected:
     static bool IsLive(const Component& component) { return component.IsEnabled() && component.GetObject().IsActive(); }
 
 private:
-    struct Subscribed {
-        Ref<Component> component;
-        RaiseFunction callback;
-        std::any method;
+    struct Callback {
+        RaiseFunction raise;
+        std::any method;  // the member function that it calls, if it is one
     };
 
-    List<Subscribed> subscriptions;
+    // In parallel: one index is one subscription.
+    List<Ref<Component>> subscribedMonos;
+    List<Callback> subscribedCallbacks;
 };
 
 /// A trigger that remembers who raised it last.

@@ -18,6 +18,7 @@ void TriggerToDestroy::Describe(Type<TriggerToDestroy>& type)
 
 void TriggerToDestroy::OnStart()
 {
+    destructionTimer = kNever;
     if (onStart) {
         DestructWithin(delayFromStart);
     }

@@ -24,7 +24,9 @@ private:
     Ref<Object> target;  // none for its own object
     bool onStart = false;
 
-    float destructionTimer = kInfinity;
+    static constexpr float kNever = 1e9f;  // seconds: a countdown that no command has shortened yet
+
+    float destructionTimer = kNever;
     bool destructed = false;
 };
 
