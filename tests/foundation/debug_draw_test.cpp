@@ -57,7 +57,7 @@ TEST_F(DebugDraw, ARayIsDrawnUpToItsHitAndFaintlyBeyond)
 {
     EXPECT_TRUE(DDraw::Raycast({}, kRight, hit, 10, Color::Green, 2));
     ASSERT_EQ(Recorded().Count(), 2);
-    EXPECT_NEAR(Recorded()[0].to.point.x, 2.5f, 0.01f);
+    EXPECT_NEAR(Recorded()[0].toPos.x, 2.5f, 0.01f);
     EXPECT_EQ(Recorded()[1].color, Color::Magenta.WithAlpha(0.05f));
     EXPECT_EQ(Recorded()[1].timeLeft, 2);
 
@@ -77,7 +77,7 @@ TEST_F(DebugDraw, EveryFamilyCastsAndOnlySomeMarkTheirHits)
     EXPECT_EQ(DDraw::RaycastAll2D(raised, {9, 0, 0}, LayerMask::All()).Count(), 2);
     EXPECT_FALSE(DDraw::Raycast2D(raised, kUp, 10).collider);
     EXPECT_EQ(Recorded().Count(), 2 + 2 + 1);
-    EXPECT_EQ(Recorded().back().from.point, Vec3());
+    EXPECT_EQ(Recorded().back().fromPos, Vec3());
 
     DDraw::RaycastAllP({}, kRight, 10, Color::Red, Color::Blue, 1);
     DDraw::RaycastAll2DP({}, kRight, 10);

@@ -15,18 +15,42 @@ void DDraw::NumberCurves::Describe(Type<NumberCurves>& type)
     type.Field("curves", &NumberCurves::curves);
 }
 
-void DDraw::DrawDirection(Vec3 direction, const DebugAnchor& from, bool local, Color color, float existTime)
+void DDraw::DrawLine(Ref<Transform> from, Vec3 fromPos, Ref<Transform> to, Vec3 toPos, Color color, float existTime)
 {
-    const DebugAnchor along(local ? from.node : nullptr, Normalized(direction));
-    DrawSomething(DType::Direction, from, along, Stroke(color, existTime));
+    DrawSomething(DType::Line, from, fromPos, to, toPos, color, existTime);
 }
 
-void DDraw::DrawSomething(DType dtype, const DebugAnchor& from, const DebugAnchor& to, Stroke stroke)
+void DDraw::DrawArrow(Ref<Transform> from, Vec3 fromPos, Ref<Transform> to, Vec3 toPos, Color color, float existTime)
+{
+    DrawSomething(DType::Arrow, from, fromPos, to, toPos, color, existTime);
+}
+
+void DDraw::DrawPoint(Ref<Transform> from, Vec3 fromPos, Color color, float existTime)
+{
+    DrawSomething(DType::Point, from, fromPos, nullptr, Vec3(), color, existTime);
+}
+
+void DDraw::DrawDirection(Vec3 direction, Ref<Transform> from, Vec3 fromShift, bool local, Color color, float existTime)
+{
+    DrawSomething(DType::Direction, from, fromShift, local ? from : nullptr, Normalized(direction), color, existTime);
+}
+
+void DDraw::DrawSomething(DType dtype, Ref<Transform> from, Vec3 fromPos, Ref<Transform> to, Vec3 toPos, Color color,
+                          float existTime)
 {
     DDraw* drawer = Instance().Get();
-    if (drawer && drawer->objects.Count() < kMostObjects) {
-        drawer->objects.push_back({dtype, stroke.color, from, to, stroke.existTime});
+    if (!drawer || drawer->objects.Count() >= kMostObjects) {
+        return;
     }
+    DebugObject& added = drawer->objects.emplace_back();
+    added.Create(dtype, existTime);
+    added.color = color;
+    added.localFrom = static_cast<bool>(from);
+    added.from = from;
+    added.fromPos = fromPos;
+    added.localTo = static_cast<bool>(to);
+    added.to = to;
+    added.toPos = toPos;
 }
 
 void DDraw::OnAfterFrame()

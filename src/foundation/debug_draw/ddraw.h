@@ -10,10 +10,21 @@ namespace nightjar::inline Zantric {
 /// nothing is recorded.
 ///
 /// Each end is a `DebugAnchor`. After the ends may come a colour, a lifetime in scaled seconds, or both in that order;
-/// without a lifetime a shape shows for one frame:
+/// without a colour a shape has its kind's, and without a lifetime it shows for one frame:
 ///
 ///     DDraw::DrawArrow(GetTransform(), noise.position, Color::Red, 2);
 class DDraw : public SingletonMono<DDraw>, public DrawingRaycasts {
+    using DType = DebugObject::DType;
+
+    /// A default colour, and what a caller may add to it.
+    struct Stroke {
+        explicit Stroke(Color fallback, float existTime = DefaultLifetime()) : color(fallback), existTime(existTime) {}
+        Stroke(Color /*fallback*/, Color color, float existTime = DefaultLifetime()) : Stroke(color, existTime) {}
+
+        Color color;
+        float existTime;
+    };
+
 public:
     using DebugObject = Zantric::DebugObject;
 
@@ -28,30 +39,45 @@ public:
     /// Nothing expires while time stands still, so shapes beyond this many are dropped.
     static constexpr int kMostObjects = 4096;
 
+    // What every form below comes to. An end tied to a transform that is alive follows it; `fromPos` and `toPos` are
+    // then its own points, and otherwise points in the world.
+    static void DrawLine(Ref<Transform> from, Vec3 fromPos, Ref<Transform> to, Vec3 toPos, Color color,
+                         float existTime);
+    static void DrawArrow(Ref<Transform> from, Vec3 fromPos, Ref<Transform> to, Vec3 toPos, Color color,
+                          float existTime);
+    static void DrawPoint(Ref<Transform> from, Vec3 fromPos, Color color, float existTime);
+    /// An arrow of a fixed length from `from`'s point `fromShift`. If `local`, `direction` is in `from`'s axes.
+    static void DrawDirection(Vec3 direction, Ref<Transform> from, Vec3 fromShift, bool local, Color color,
+                              float existTime);
+
     static void DrawPoint(const DebugAnchor& at, auto... tail)
+        requires std::constructible_from<Stroke, Color, decltype(tail)...>
     {
-        DrawSomething(DType::Point, at, {}, Stroke(defaultColorPoint, tail...));
+        const Stroke stroke(defaultColorPoint, tail...);
+        DrawPoint(at.node, at.point, stroke.color, stroke.existTime);
     }
 
     static void DrawLine(const DebugAnchor& from, const DebugAnchor& to, auto... tail)
+        requires std::constructible_from<Stroke, Color, decltype(tail)...>
     {
-        DrawSomething(DType::Line, from, to, Stroke(defaultColorLine, tail...));
+        const Stroke stroke(defaultColorLine, tail...);
+        DrawLine(from.node, from.point, to.node, to.point, stroke.color, stroke.existTime);
     }
 
     static void DrawArrow(const DebugAnchor& from, const DebugAnchor& to, auto... tail)
+        requires std::constructible_from<Stroke, Color, decltype(tail)...>
     {
-        DrawSomething(DType::Arrow, from, to, Stroke(defaultColorArrow, tail...));
+        const Stroke stroke(defaultColorArrow, tail...);
+        DrawArrow(from.node, from.point, to.node, to.point, stroke.color, stroke.existTime);
     }
 
-    /// An arrow of a fixed length. From a transform, the direction is in its axes and turns with it.
+    /// From a transform, the direction is in its axes and turns with it.
     static void DrawDirection(Vec3 direction, const DebugAnchor& from, auto... tail)
-        requires(sizeof...(tail) <= 2)
+        requires std::constructible_from<Stroke, Color, decltype(tail)...>
     {
         const Stroke stroke(defaultColorDirection, tail...);
-        DrawDirection(direction, from, true, stroke.color, stroke.existTime);
+        DrawDirection(direction, from.node, from.point, true, stroke.color, stroke.existTime);
     }
-
-    static void DrawDirection(Vec3 direction, const DebugAnchor& from, bool local, Color color, float existTime);
 
     /// Adds a key to one of a component's curves: at the real time, or else a hundredth after the last.
     static void ControlNumber(Ref<Component> component, float number, int index = 0, bool timeSinceStartup = false);
@@ -64,18 +90,8 @@ public:
     static void Describe(Type<DDraw>& type);
 
 private:
-    using DType = DebugObject::DType;
-
-    /// A default colour, and what a caller may add to it.
-    struct Stroke {
-        explicit Stroke(Color fallback, float existTime = DefaultLifetime()) : color(fallback), existTime(existTime) {}
-        Stroke(Color /*fallback*/, Color color, float existTime = DefaultLifetime()) : Stroke(color, existTime) {}
-
-        Color color;
-        float existTime;
-    };
-
-    static void DrawSomething(DType dtype, const DebugAnchor& from, const DebugAnchor& to, Stroke stroke);
+    static void DrawSomething(DType dtype, Ref<Transform> from, Vec3 fromPos, Ref<Transform> to, Vec3 toPos,
+                              Color color, float existTime);
     void OnAfterFrame() override;
 
     List<DebugObject> objects;

@@ -12,7 +12,7 @@ void DebugObject::Create(DType dtype, float existTime)
 
 bool DebugObject::Update(float delta)
 {
-    if (timeLeft < 0 || from.IsLost() || to.IsLost()) {
+    if (timeLeft < 0 || (localFrom && !from) || (localTo && !to)) {
         return false;
     }
     timeLeft -= delta;
@@ -40,7 +40,7 @@ void DebugObject::DrawPoint() const
 {
     // Joining each of these to every other gives an octahedron with its three axes.
     constexpr std::array kTips{kRight, kLeft, kUp, kDown, kForward, kBack};
-    const Vec3 center = from.AsPoint();
+    const Vec3 center = Start();
     for (std::size_t a = 0; a < kTips.size(); ++a) {
         for (std::size_t b = a + 1; b < kTips.size(); ++b) {
             DebugLines::Add(center + kTips[a] * DebugStyle::pointSize, center + kTips[b] * DebugStyle::pointSize,
@@ -51,18 +51,19 @@ void DebugObject::DrawPoint() const
 
 void DebugObject::DrawLine() const
 {
-    DebugLines::Add(from.AsPoint(), to.AsPoint(), color);
+    DebugLines::Add(Start(), End(), color);
 }
 
 void DebugObject::DrawArrow() const
 {
-    DrawShaftAndHead(from.AsPoint(), to.AsPoint(), DebugStyle::arrowLength, DebugStyle::arrowCavity);
+    DrawShaftAndHead(Start(), End(), DebugStyle::arrowLength, DebugStyle::arrowCavity);
 }
 
 void DebugObject::DrawDirection() const
 {
-    const Vec3 start = from.AsPoint();
-    DrawShaftAndHead(start, start + to.AsDirection() * DebugStyle::directionLength, DebugStyle::directionArrowLength,
+    const Vec3 start = Start();
+    const Vec3 direction = localTo ? to->DirectionToWorld(toPos) : toPos;
+    DrawShaftAndHead(start, start + direction * DebugStyle::directionLength, DebugStyle::directionArrowLength,
                      DebugStyle::directionArrowCavity);
 }
 

@@ -5,24 +5,18 @@
 
 namespace nightjar::inline Zantric {
 
-/// One end of a debug shape: a point in the world, a transform, or `{transform, localPoint}`. With a transform that is
-/// already gone, the point counts as one in the world.
+/// One end of a debug shape, as a caller gives it: a point in the world, a transform, or `{transform, localPoint}`.
 struct DebugAnchor {
     DebugAnchor() = default;
     DebugAnchor(Vec3 point) : point(point) {}
-    DebugAnchor(Transform& node, Vec3 point = {}) : node(node), point(point), local(true) {}
-    DebugAnchor(Ref<Transform> node, Vec3 point = {}) : node(node), point(point), local(node) {}
-
-    bool IsLost() const { return local && !node; }
-    Vec3 AsPoint() const { return local ? node->PointToWorld(point) : point; }
-    Vec3 AsDirection() const { return local ? node->DirectionToWorld(point) : point; }
+    DebugAnchor(Transform& node, Vec3 point = {}) : node(node), point(point) {}
+    DebugAnchor(Ref<Transform> node, Vec3 point = {}) : node(node), point(point) {}
 
     Ref<Transform> node;
     Vec3 point;
-    bool local = false;
 };
 
-/// A shape that `DDraw` shows every frame until its time is up or its transform is destroyed.
+/// A shape that `DDraw` shows every frame until its time is up or a transform that it is tied to is destroyed.
 struct DebugObject {
     enum class DType { Point, Line, Arrow, Direction };
 
@@ -32,11 +26,18 @@ struct DebugObject {
 
     DType type = DType::Point;
     Color color;
-    DebugAnchor from;
-    DebugAnchor to;       // for a direction, that direction
+    bool localFrom = false;  // `fromPos` is a point of `from`
+    bool localTo = false;    // `toPos` is a point of `to`, or for a direction a direction in its axes
+    Ref<Transform> from;
+    Ref<Transform> to;
+    Vec3 fromPos;
+    Vec3 toPos;           // for a direction, that direction
     float timeLeft = -1;  // scaled seconds
 
 private:
+    Vec3 Start() const { return localFrom ? from->PointToWorld(fromPos) : fromPos; }
+    Vec3 End() const { return localTo ? to->PointToWorld(toPos) : toPos; }
+
     void DrawPoint() const;
     void DrawLine() const;
     void DrawArrow() const;

@@ -31,9 +31,9 @@ void Record(const DrawnRay& ray, std::span<const Hit> hits)
     const Vec3 firstHit = pointAt(hits.front().distance);
     DDraw::DrawLine(pointAt(0), firstHit, look.colorHit, look.existTime);
     DDraw::DrawLine(firstHit, pointAt(ray.maxDistance), look.colorAfterHit, look.existTime);
-    if (look.pointColor) {
+    if (look.addHitPoint) {
         for (const Hit& hit : hits) {
-            DDraw::DrawPoint(InSpace(hit.point), *look.pointColor, look.existTime);
+            DDraw::DrawPoint(InSpace(hit.point), look.pointColor, look.existTime);
         }
     }
 }
@@ -68,11 +68,13 @@ MarkedRayLook::MarkedRayLook(float existTime) : MarkedRayLook(DebugStyle::defaul
 MarkedRayLook::MarkedRayLook(Color colorPoint, float existTime) : RayLook(existTime)
 {
     pointColor = colorPoint;
+    addHitPoint = true;
 }
 
 MarkedRayLook::MarkedRayLook(Color colorPoint, Color colorHit, float existTime) : RayLook(colorHit, existTime)
 {
     pointColor = colorPoint;
+    addHitPoint = true;
 }
 
 bool DrawnRay::Cast(RayHit& hitInfo) const

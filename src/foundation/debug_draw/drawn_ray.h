@@ -15,7 +15,8 @@ struct RayLook {
     Color colorMiss = DebugStyle::defaultColorRaycastMiss;
     Color colorHit = DebugStyle::defaultColorRaycast;
     Color colorAfterHit = DebugStyle::defaultColorRaycastAfterHit;
-    std::optional<Color> pointColor;  // marks each hit
+    Color pointColor = DebugStyle::defaultColorPoint;
+    bool addHitPoint = false;  // marks each hit
     float existTime;
 };
 
