@@ -11,6 +11,11 @@ namespace {
 using Meshes = EngineTest;
 
 class FineRing : public GeometryGenerator {
+public:
+    int Budget() const { return maxVertices; }
+    int Built() const { return verts.Count(); }
+
+private:
     void ConstructMesh() override { GenerateRing(1, 2, 400); }
 };
 NIGHTJAR_CLASS(FineRing);
@@ -45,8 +50,11 @@ TEST_F(Meshes, ASmartRingDropsOntoTheGroundOrFarBelow)
 TEST_F(Meshes, AShapeBeyondTheCapacityComesOutWhole)
 {
     LoadObjects("Ring: {components: {MeshRenderer: {}, FineRing: {}}}");
-    Find<FineRing>("Ring")->GenerateMesh(false);
+    FineRing& ring = *Find<FineRing>("Ring");
+    ring.GenerateMesh(false);
     EXPECT_EQ(Find<MeshRenderer>("Ring")->GetMesh()->Data().TriangleCount(), 800);
+    EXPECT_EQ(ring.Built(), 4 * 400);
+    EXPECT_EQ(ring.Budget(), 4 * 400 + 1) << "for the next generation";
 }
 
 TEST_F(Meshes, AProgressRingIsRebuiltOnlyForAVisibleChange)

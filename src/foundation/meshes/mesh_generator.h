@@ -30,13 +30,22 @@ protected:
     /// One more rung of a strip.
     void AddQuadStrip(const Corner& a, const Corner& b);
 
-    /// How much room the next generation sets aside. A mesh that needs more gets more.
+    /// The room that the next generation sets aside: so many vertices, and six times as many indices. A shape that
+    /// needs more gets more.
     int maxVertices = 500;
 
-private:
-    VertexIndex AddCorner(const Corner& corner);
+    // What the last generation built, in buffers that hold just that after it; the counts are of what is in them.
+    List<Vec3> verts;
+    List<VertexIndex> indices;
+    List<Vec2> uvs;  // empty without texture coordinates
+    int vertsN = 0;
+    int indicesN = 0;
 
-    MeshData building;
+private:
+    /// Its index.
+    int AddVertex(const Corner& corner);
+    void AddIndices(std::initializer_list<int> added);
+
     bool withUv = false;
 };
 
