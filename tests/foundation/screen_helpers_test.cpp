@@ -92,6 +92,9 @@ TEST_F(ScreenHelpers, AWorldScaleComesBackFromZero)
             Tied: {position: [1, 2, 3], components: {TransformExtended: {updScale: SetGlobal, updPosition: ReadLocal}}}
     )");
     TransformExtended& tie = *Find<TransformExtended>("Tied");
+    tie.scale.SetValue(Vec3(0, 6, 6));
+    RunFrames();
+    EXPECT_EQ(tie.GetTransform().LocalScale(), Vec3(0, 3, 1));
     tie.scale.SetValue(Vec3(6));
     RunFrames();
     EXPECT_EQ(tie.GetTransform().LocalScale(), Vec3(3, 3, 1));

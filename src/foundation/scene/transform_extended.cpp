@@ -11,13 +11,17 @@ struct Channel {
     Vec3 (Transform::*readLocal)() const;
 };
 
-/// Under a parent that is scaled to nothing along an axis, no local scale will do, and that axis stays.
+/// Scales each axis by what it lacks. One that is at nothing, whose lack cannot be told, is set from the parent's scale
+/// instead; under a parent that is at nothing along an axis, no local scale will do, and that axis stays.
 void SetWorldScale(Transform& transform, Vec3 wanted)
 {
+    const Vec3 world = transform.Scale();
     const Vec3 above = transform.Parent() ? transform.Parent()->Scale() : Vec3(1);
     Vec3 local = transform.LocalScale();
     for (int axis = 0; axis < Vec3::length(); ++axis) {
-        if (above[axis] != 0) {
+        if (world[axis] != 0) {
+            local[axis] = local[axis] / world[axis] * wanted[axis];
+        } else if (above[axis] != 0) {
             local[axis] = wanted[axis] / above[axis];
         }
     }
