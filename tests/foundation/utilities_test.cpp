@@ -45,6 +45,8 @@ TEST(Sorting, ALongListIsSortedByTheQuickerWay)
         if (count <= LinqExtensions::MaxBubbleSortSize) {
             EXPECT_TRUE(std::ranges::is_sorted(sorted)) << "equal keys keep their order";
         }
+        const auto descending = LinqExtensions::SortInternal(items, byKey, false, true);
+        EXPECT_TRUE(std::ranges::is_sorted(descending | std::views::reverse, byKey));
     }
 }
 

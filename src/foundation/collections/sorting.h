@@ -149,13 +149,14 @@ void QuickSort(List<T>& items, int left, int right, Less& lessFunc)
     }
 }
 
-/// `descending` turns the order round by negating `lessFunc`.
+/// `descending` turns the order round. It swaps the items rather than negating the answer, which would make equal
+/// items come before each other and run the quick sort off the end of the list.
 template <class T, class Less>
 [[nodiscard]] List<T> SortInternal(List<T> items, Less lessFunc, bool byHeap, bool descending)
 {
     std::function<bool(const T&, const T&)> comesFirst = lessFunc;
     if (descending) {
-        comesFirst = [lessFunc](const T& a, const T& b) { return !lessFunc(a, b); };
+        comesFirst = [lessFunc](const T& a, const T& b) { return lessFunc(b, a); };
     }
     if (byHeap) {
         List<T> sorted;
