@@ -11,9 +11,6 @@ namespace nightjar {
 
 namespace {
 
-constexpr float kSqrPlayerFarDistance = 25 * 25;
-constexpr float kSmallPosDiff = 0.001f;  // metres
-constexpr float kSmallAngDiff = 0.01f;   // degrees
 constexpr int kFramePhases = 10000;
 
 // Frames from one redraw to the next.
@@ -47,6 +44,13 @@ void FieldOfView::Init(float distance, float angle)
     rndFrameShift = Random::Range(0, kFramePhases);
     stepCount = std::max(RoundToInt(viewAngle * meshResolution), 1);
     stepAngleSize = viewAngle / static_cast<float>(stepCount);
+
+    const int points = 3 * stepCount;
+    viewPoints.assign(points, {});
+    distancePercent.assign(points, 0);
+    meshVertices.assign(points + 1, {});
+    meshUVs.assign(points + 1, {});
+    meshTriangles.assign(3 * (points - 1), 0);
 }
 
 void FieldOfView::OnAfterFrame()
@@ -72,15 +76,15 @@ int FieldOfView::FramesBetweenRedraws() const
     const Vec3 position = GetTransform().Position();
     const Ref<Character> player = ignorePlayerDistance ? nullptr : GameConnector::Player();
     const float sqrDistance = player ? LengthSquared(player->GetTransform().Position() - position) : 0;
-    const bool still = Distance(position, posOld) <= kSmallPosDiff && Angle(Heading(), dirOld) <= kSmallAngDiff;
+    const bool still = Distance(position, posOld) <= smallPosDiff && Angle(Heading(), dirOld) <= smallAngDiff;
 
-    if (still || sqrDistance > 4 * kSqrPlayerFarDistance) {
+    if (still || sqrDistance > 4 * sqrPlayerFarDistance) {
         return kIdleInterval;
     }
-    if (sqrDistance > 3 * kSqrPlayerFarDistance) {
+    if (sqrDistance > 3 * sqrPlayerFarDistance) {
         return kVeryFarInterval;
     }
-    return sqrDistance > kSqrPlayerFarDistance ? kFarInterval : 1;
+    return sqrDistance > sqrPlayerFarDistance ? kFarInterval : 1;
 }
 
 Vec3 FieldOfView::DirFromAngle(float angle, bool angleIsGlobal) const
@@ -124,19 +128,7 @@ FieldOfView::EdgeInfo FieldOfView::FindEdge(const ViewCastInfo& minViewCast, con
 
 void FieldOfView::DrawFieldOfView()
 {
-    MeshData& fan = viewMesh->Edit();
-    fan.Clear();
-    const VertexIndex apex = fan.AddVertex({});
-    const Mat4 toLocal = glm::inverse(GetTransform().Matrix());
-    // The material reads from the texture coordinates how far out a point lies.
-    const auto addViewPoint = [&](Vec3 point, float distance) {
-        const VertexIndex added =
-            fan.AddVertex({.position = TransformPoint(toLocal, point), .uv = Vec2(distance / viewRadius)});
-        if (added > apex + 1) {
-            fan.AddTriangle(apex, added - 1, added);
-        }
-    };
-
+    int count = 0;
     const float firstAngle = GetTransform().Euler().y - viewAngle / 2;
     ViewCastInfo previous;
     for (int step = 0; step <= stepCount; ++step) {
@@ -144,15 +136,49 @@ void FieldOfView::DrawFieldOfView()
         if (step > 0 && IsEdgeBetween(previous, cast)) {
             const EdgeInfo edge = FindEdge(previous, cast);
             if (edge.pointA != Vec3()) {
-                addViewPoint(edge.pointA, edge.distA);
+                AddViewPoint(count, edge.pointA, edge.distA);
             }
             if (edge.pointB != Vec3()) {
-                addViewPoint(edge.pointB, edge.distB);
+                AddViewPoint(count, edge.pointB, edge.distB);
             }
         }
-        addViewPoint(cast.point, cast.dst);
+        AddViewPoint(count, cast.point, cast.dst);
         previous = cast;
     }
+    BuildMesh(count);
+}
+
+void FieldOfView::AddViewPoint(int& count, Vec3 point, float distance)
+{
+    if (viewPoints.HasIndex(count)) {
+        viewPoints[count] = point;
+        distancePercent[count] = distance / viewRadius;
+        ++count;
+    }
+}
+
+void FieldOfView::BuildMesh(int count)
+{
+    const Mat4 toLocal = glm::inverse(GetTransform().Matrix());
+    std::ranges::fill(meshVertices, Vec3());
+    std::ranges::fill(meshUVs, Vec2());
+    std::ranges::fill(meshTriangles, 0);
+    for (int point = 0; point < count; ++point) {
+        meshVertices[point + 1] = TransformPoint(toLocal, viewPoints[point]);
+        // The material reads from the texture coordinates how far out a point lies.
+        meshUVs[point + 1] = Vec2(distancePercent[point]);
+    }
+    for (int triangle = 0; triangle + 2 <= count; ++triangle) {
+        meshTriangles[3 * triangle + 1] = triangle + 1;
+        meshTriangles[3 * triangle + 2] = triangle + 2;
+    }
+
+    MeshData& fan = viewMesh->Edit();
+    fan.Clear();
+    for (int vertex = 0; vertex < meshVertices.Count(); ++vertex) {
+        fan.AddVertex({.position = meshVertices[vertex], .uv = meshUVs[vertex]});
+    }
+    fan.indices.assign(meshTriangles.begin(), meshTriangles.end());
 }
 
 }  // namespace nightjar

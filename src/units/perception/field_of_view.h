@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/vector.h"
+#include "engine/render/vertex.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
 
@@ -46,11 +47,18 @@ public:
     static void Describe(Type<FieldOfView>& type);
 
 private:
+    static constexpr float sqrPlayerFarDistance = 25 * 25;  // square metres
+    static constexpr float smallPosDiff = 0.001f;           // metres
+    static constexpr float smallAngDiff = 0.01f;            // degrees
+
     void OnAfterFrame() override;
     Vec3 Heading() const;
     int FramesBetweenRedraws() const;
     bool IsEdgeBetween(const ViewCastInfo& one, const ViewCastInfo& other) const;
     void DrawFieldOfView();
+    /// A point beyond the arrays' room is left out, which no one would see.
+    void AddViewPoint(int& count, Vec3 point, float distance);
+    void BuildMesh(int count);
 
     float viewRadius = 0;
     float viewAngle = 0;
@@ -64,6 +72,12 @@ private:
     bool initted = false;
     int stepCount = 0;
     float stepAngleSize = 0;
+    // Made once by `Init`, and filled anew by every redraw.
+    List<Vec3> viewPoints;        // the outline, in the world
+    List<float> distancePercent;  // how far out each of those lies: 0 at him, 1 at the full reach
+    List<Vec3> meshVertices;      // the apex, then the outline in its own space; those left over are zero
+    List<Vec2> meshUVs;
+    List<VertexIndex> meshTriangles;  // a fan round the apex; those left over are zero
     Vec3 dirOld;
     Vec3 posOld;
     int rndFrameShift = 0;  // keeps the fans from all redrawing in one frame

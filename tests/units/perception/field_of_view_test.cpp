@@ -28,21 +28,39 @@ Watcher:
     }
 
     static const Mesh& Fan() { return *Find<MeshRenderer>("Cone")->GetMesh(); }
+
+    /// The outline that the triangles use, after the apex.
+    static std::span<const Vertex> Rim()
+    {
+        const MeshData& fan = Fan().Data();
+        return std::span(fan.vertices).subspan(1, std::ranges::max(fan.indices));
+    }
 };
 
 TEST_F(FieldOfViewTest, InTheOpenItIsAPlainSector)
 {
     Load();
+    // 22.5 steps are rounded to even, and the mesh has room for three points a step whether it needs them or not.
     const MeshData& fan = Fan().Data();
-    ASSERT_EQ(fan.vertices.size(), 24U);  // the apex, and 22.5 steps rounded to even
-    EXPECT_EQ(fan.TriangleCount(), 22);
+    ASSERT_EQ(fan.vertices.size(), 67U);
+    ASSERT_EQ(fan.indices.size(), 195U);
+    EXPECT_EQ(fan.vertices[0].position, Vec3());
     EXPECT_EQ(fan.vertices[0].uv, Vec2(0));
-    for (const Vertex& vertex : std::span(fan.vertices).subspan(1)) {
+
+    const std::span<const Vertex> rim = Rim();
+    ASSERT_EQ(rim.size(), 23U);
+    for (const Vertex& vertex : rim) {
         EXPECT_NEAR(Length(vertex.position), 6, 1e-3);
         EXPECT_EQ(vertex.uv, Vec2(1));
     }
-    EXPECT_NEAR(SignedAngle(kForward, fan.vertices[1].position, kUp), -22.5f, 0.01f);
-    EXPECT_NEAR(SignedAngle(kForward, fan.vertices.back().position, kUp), 22.5f, 0.01f);
+    EXPECT_NEAR(SignedAngle(kForward, rim.front().position, kUp), -22.5f, 0.01f);
+    EXPECT_NEAR(SignedAngle(kForward, rim.back().position, kUp), 22.5f, 0.01f);
+    for (const Vertex& unused : std::span(fan.vertices).subspan(rim.size() + 1)) {
+        EXPECT_EQ(unused.position, Vec3());
+        EXPECT_EQ(unused.uv, Vec2(0));
+    }
+    EXPECT_EQ(fan.indices[3 * 21 + 2], 23U);
+    EXPECT_TRUE(std::ranges::all_of(std::span(fan.indices).subspan(3 * 22), [](VertexIndex i) { return i == 0; }));
 }
 
 TEST_F(FieldOfViewTest, AWallCutsItAtItsCornerAndOtherLayersDoNot)
@@ -52,7 +70,7 @@ TEST_F(FieldOfViewTest, AWallCutsItAtItsCornerAndOtherLayersDoNot)
 Wall: {layer: Wall, position: [5.1, 0, -1.37], components: {BoxCollider: {size: [0.2, 2, 4]}}}
 Pane: {layer: Glass, position: [4, 0, 1], components: {BoxCollider: {size: [0.2, 2, 9]}}})");
 
-    const auto rim = std::span(Fan().Data().vertices).subspan(1);
+    const std::span<const Vertex> rim = Rim();
     const auto firstCut = std::ranges::find_if(rim, [](const Vertex& vertex) { return vertex.uv.y < 1; });
     ASSERT_NE(firstCut, rim.begin());
     ASSERT_NE(firstCut, rim.end());
