@@ -9,27 +9,19 @@
 
 namespace nightjar {
 
-namespace {
-
-constexpr float kRandomnessForce = 20;
-constexpr float kShakePeriod = 0.2f;  // a frame as long as this ends the shaking
-constexpr float kShakeTime = 1;
-
-}  // namespace
-
 NIGHTJAR_CLASS(EnemyRagdollElectrifier);
 
 void EnemyRagdollElectrifier::Init(Ref<EnemyFSM> target, Ref<ParticleSystem> electrify)
 {
     shakeTarget1 = target->GetSkinHost()->RootBone();
     shakeTarget2 = target->GetSkinHost()->HitBone();
-    Destroy(Ref<Component>(this), kShakeTime);
+    Destroy(Ref<Component>(this), shakeTime);
 
     const Ref<ParticleSystem> crackle = Instantiate(electrify, {.parent = shakeTarget1->GetTransform()});
     crackle->GetTransform().SetLocalPose({}, {});
     crackle->GetTransform().SetLocalScale(1.0f);
     crackle->Play();
-    Destroy(crackle->GetObject(), kShakeTime);
+    Destroy(crackle->GetObject(), shakeTime);
 }
 
 void EnemyRagdollElectrifier::OnFrame()
@@ -39,11 +31,11 @@ void EnemyRagdollElectrifier::OnFrame()
         return;
     }
     shakeTimer += Time::Delta();
-    if (shakeTimer >= kShakePeriod) {
+    if (shakeTimer >= shakePeriod) {
         return;
     }
     if (const Ref<RigidBody> bone = Random::Value() > 0.5f ? shakeTarget1 : shakeTarget2) {
-        bone->AddImpulse(Random::InsideUnitSphere() * kRandomnessForce);
+        bone->AddImpulse(Random::InsideUnitSphere() * randomnessForce);
     }
     shakeTimer = 0;
 }

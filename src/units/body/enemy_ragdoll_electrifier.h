@@ -15,6 +15,10 @@ public:
     void Init(Ref<EnemyFSM> target, Ref<ParticleSystem> electrify);
 
 private:
+    static constexpr float randomnessForce = 20;
+    static constexpr float shakePeriod = 0.2f;  // seconds; a frame as long as this ends the shaking
+    static constexpr float shakeTime = 1;       // seconds
+
     void OnFrame() override;
 
     Ref<RigidBody> shakeTarget1;

@@ -13,7 +13,6 @@ namespace nightjar {
 
 namespace {
 
-constexpr AudioPlace kAlertPlace = AudioPlace::Alert;
 constexpr float kSirenFadeTime = 0.5f;
 
 }  // namespace
@@ -67,7 +66,7 @@ void AlertEnabler::OnAlert()
         return;
     }
     if (!SirenPlays()) {
-        alertEmitter = AudioManager::PlayAtPosition(kAlertPlace, {}, true);
+        alertEmitter = AudioManager::PlayAtPosition(alertPlace, {}, true);
         if (alertEmitter) {
             alertEmitter->TransitionVolumeCoefficient(0, 1, kSirenFadeTime);
         }
@@ -92,7 +91,7 @@ void AlertEnabler::DisableAlert()
 bool AlertEnabler::SirenPlays() const
 {
     // A more important sound may have taken the emitter since.
-    return alertEmitter && alertEmitter->MyPlace() == kAlertPlace && alertEmitter->IsPlaying();
+    return alertEmitter && alertEmitter->MyPlace() == alertPlace && alertEmitter->IsPlaying();
 }
 
 }  // namespace nightjar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/timers/singleton_timer.h"
+#include "services/audio/audio_pack.h"
 
 namespace nightjar {
 
@@ -29,6 +30,8 @@ public:
     static void Describe(Type<AlertEnabler>& type);
 
 private:
+    static constexpr AudioPack::AudioPlace alertPlace = AudioPack::AudioPlace::Alert;
+
     void OnStart() override;
     void OnDestroy() override { DisableAlert(); }
     void AlertGuards(Vec3 position, const List<Ref<EnemyFSM>>& except);
