@@ -30,7 +30,9 @@ void CharacterSkinHost::Clear()
     SkinHost::Clear();
     if (rootBone) {
         DestroyObjectOf(rootBone);
-        DestroyObjectOf(hitBone);
+        if (hitBone && !hitBone->GetTransform().IsUnder(rootBone->GetTransform())) {
+            DestroyObjectOf(hitBone);
+        }
     }
     DestroyObjectOf(aimer);
 }

@@ -27,7 +27,9 @@ void EnemySkinHost::Clear()
     CharacterSkinHost::Clear();
     if (weaponRenderer) {
         DestroyObjectOf(weaponRenderer);
-        DestroyObjectOf(weaponRB);
+        if (weaponRB && &weaponRB->GetObject() != &weaponRenderer->GetObject()) {
+            DestroyObjectOf(weaponRB);
+        }
     }
 }
 
