@@ -92,7 +92,6 @@ void TimedConeShootingModFSM::Fire(Ref<IUnit> target)
         if (!noAimAnimation) {
             animator->SetTrigger(ANIMATOR_AIM);
         }
-        animator->SetRootMotion(false);
     }
     Shoot();
     if (noiseTimer > kNoiseInterval) {
@@ -101,6 +100,9 @@ void TimedConeShootingModFSM::Fire(Ref<IUnit> target)
         noiseTimer = 0;
     }
     prefire = data->betweenShotsDelay;
+    if (animator) {
+        animator->SetRootMotion(false);
+    }
 }
 
 void TimedConeShootingModFSM::Init()
