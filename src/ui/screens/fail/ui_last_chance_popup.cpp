@@ -124,7 +124,12 @@ void UILastChancePopup::OnLoseProgressButton()
     MakeAllTheButtonsNonInteractable();
     levelProgessNode->ChangeColors(passedColor, loseProgressColor);
     levelProgessNode->ChangeState(UILevelProgessLevelIcon::State::KOSTYL_STATE, kLoseFlashTime);
-    StartRoutine(WaitRoutines::WaitSecs(kLoseFlashTime, [this] { EventLoseProgressButton.Raise(); }));
+    StartRoutine(WaitSecs(kLoseFlashTime, [this] { EventLoseProgressButton.Raise(); }));
+}
+
+Routine UILastChancePopup::WaitSecs(float duration, std::function<void()> onFinished)
+{
+    return WaitRoutines::WaitSecs(duration, std::move(onFinished));
 }
 
 void UILastChancePopup::MakeAllTheButtonsNonInteractable()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/color.h"
+#include "engine/routines/routine.h"
 #include "engine/scene/component.h"
 
 namespace nightjar {
@@ -29,6 +30,8 @@ public:
     void OnLoseProgressButton();
     void OnEnergyChanged(int value);
     void MakeAllTheButtonsNonInteractable();
+    /// Calls `onFinished` once `duration` seconds of game time have gone by.
+    Routine WaitSecs(float duration, std::function<void()> onFinished);
 
     static void Describe(Type<UILastChancePopup>& type);
 
