@@ -58,7 +58,7 @@ TEST_F(CompensationTest, WhatTheCardsShowIsWhatIsPaid)
     playtest::SavePosition(1, 3);
     playtest::EnterLevel("levels/hero_yard");
     RunFrames(2);
-    Find("UI/Fail")->SetActive(true);
+    Find("UICanvasStaticLower/Fail")->SetActive(true);
     const Ref<UIDeathScreenReward> reward = Find<UIDeathScreenReward>("Compensation");
     int endings = 0;
     reward->EventEnded.AddUnowned([&] { ++endings; });

@@ -26,6 +26,7 @@
 #include "services/publishing/level_event_wrapper.h"
 #include "services/publishing/ostrel_ads_manager.h"
 #include "services/publishing/ostrel_wrapper.h"
+#include "ui/boss/ui_boss_hp_bar.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
 #include "ui/screens/fail/ui_death_screen.h"
 #include "ui/shell/ui_connector.h"
@@ -158,7 +159,6 @@ void LevelEndFunctions::StopPlay(bool died)
     GameConnector::Player()->SetEnabled(false);
     GameConnector::PlayerAttacker()->SetEnabled(false);
     GameConnector::PlayerUnit()->DisableTargeting();
-    Joystick::Instance()->Appear(false);
 }
 
 void LevelEndFunctions::RecordFailure() const
@@ -166,9 +166,11 @@ void LevelEndFunctions::RecordFailure() const
     OstrelWrapper::TrackLevelFailed(LevelNumber(), killsN, ChunksManager::Instance()->GetFailedChunkString());
     Preferences::SetInt(kUndecidedKey, 1);
     LevelEventWrapper::ResetTrackLevel();
+    Joystick::Instance()->Appear(false);
     MoneyAdder::Instance()->SendGoldAnalyticsEvent();
     GameConnector::PlayerStats()->ResetState();
     LevelManager::Instance()->SaveResettedData();
+    UIConnector::GetBossHPBar()->GetObject().SetActive(false);
 }
 
 void LevelEndFunctions::ShowFailScreen()

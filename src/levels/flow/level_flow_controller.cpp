@@ -73,19 +73,20 @@ void LevelFlowController::Init()
 
 void LevelFlowController::StartMainMenu()
 {
-    const std::optional<MainMenuParameters> parameters = gameMode->GetMainMenuParameters();
-    const bool hasMenu = parameters.has_value();
-    if (hasMenu && parameters->withPlayButton) {
+    const std::optional<MainMenuParameters> menu = gameMode->GetMainMenuParameters();
+    hasMenu = menu.has_value();
+    parameters = menu.value_or(MainMenuParameters());
+    if (hasMenu && parameters.withPlayButton) {
         controller.StopControlsAndMovement();
     } else if (hasMenu) {
         controller.AllowMovement();
     }
 
     // A player who took the stick during the intro wants to play, not to see a menu.
-    if (!hasMenu || (!parameters->withPlayButton && controller.JoystickAppeared())) {
+    if (!hasMenu || (!parameters.withPlayButton && controller.JoystickAppeared())) {
         StartLevel();
     } else {
-        startFunctions.ShowMainMenu(*parameters, [this] { StartLevel(); });
+        startFunctions.ShowMainMenu(parameters, [this] { StartLevel(); });
     }
 }
 

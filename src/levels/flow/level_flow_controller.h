@@ -58,6 +58,9 @@ private:
     StartFunctions startFunctions;
     ControlsController controller;
     Ref<GameMode> gameMode;
+    // As the mode asked when its intro ended.
+    bool hasMenu = false;
+    MainMenuParameters parameters;
     bool gameplayEnded = false;
     bool failed = false;
 };

@@ -4,12 +4,6 @@
 #include "services/audio/audio_manager.h"
 
 namespace nightjar {
-namespace {
-
-constexpr float kSoundStartDelay = 0.8f;
-
-}  // namespace
-
 NIGHTJAR_CLASS(ElevatorStart);
 
 void ElevatorStart::Describe(Type<ElevatorStart>& type)
@@ -41,7 +35,7 @@ Routine ElevatorStart::Arrive()
     RaiseTransform(cabine);
     OpenDoor(doorL, -doorsShiftRange);
     OpenDoor(doorR, doorsShiftRange);
-    SingletonTimer::AddTimer(kSoundStartDelay, [] { AudioManager::PlayAtPosition(AudioPlace::Lift_In, Vec3(0)); });
+    SingletonTimer::AddTimer(soundStartDelay, [] { AudioManager::PlayAtPosition(AudioPlace::Lift_In, Vec3(0)); });
     co_await NextFrame();
     SingletonTimer::AddTimer(controlsAllowedDelay, [this] { EventArrived.Raise(); });
 }

@@ -15,6 +15,8 @@ public:
 
     static void Describe(Type<ElevatorStart>& type);
 
+    static constexpr float soundStartDelay = 0.8f;  // seconds before the lift is heard
+
 private:
     void OnStart() override;
     Routine Arrive();

@@ -17,8 +17,6 @@
 namespace nightjar {
 namespace {
 
-constexpr float kLongDistance = 20;    // metres: a straggler is brought this near before he walks
-constexpr float kSetupFailedTime = 5;  // seconds between two refusals
 constexpr float kAttackGrace = 1;
 constexpr float kTurnTime = 0.2f;
 constexpr float kLastTurnTime = 0.4f;
@@ -182,7 +180,7 @@ void LevelEndNode::TryEnter(const Collider& other)
         std::ranges::stable_sort(users, {}, &EndNodeUser::delay);
         SetupAfterEnterEvent();
     } else if (!activated && setupFailedTimer < 0) {
-        setupFailedTimer = kSetupFailedTime;
+        setupFailedTimer = setupFailedTime;
         SetupOnFailedEnter(deactivatedText);
     }
 }
@@ -208,7 +206,7 @@ void LevelEndNode::TakeUnitInside(Ref<IEnterEndNode> unit, Vec3 destinationLocal
     const Vec3 place = origin + destinationLocalPos;
 
     Transform& body = unit.As<Component>()->GetTransform();
-    const Vec3 way = ClampLength(first - body.Position(), kLongDistance);
+    const Vec3 way = ClampLength(first - body.Position(), longDistance);
     body.SetPose(first - way, Facing(way));
 
     Walk walk(unit, speedUp, delay);

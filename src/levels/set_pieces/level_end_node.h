@@ -37,6 +37,9 @@ public:
 
     bool ManualRise = false;
 
+    static constexpr float longDistance = 20;    // metres: a straggler is brought this near before he walks
+    static constexpr float setupFailedTime = 5;  // seconds between two refusals
+
 protected:
     void OnWake() override;
     void OnStart() override;

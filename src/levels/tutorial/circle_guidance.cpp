@@ -1,5 +1,7 @@
 #include "levels/tutorial/circle_guidance.h"
 
+#include "engine/base/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -18,6 +20,15 @@ void CircleGuidance::Describe(Type<CircleGuidance>& type)
     });
 }
 
+const Canvas& CircleGuidance::InterfaceCanvas() const
+{
+    if (const Ref<Object> lower = Scenes::FindObject(kCanvasName); lower && lower->Get<Canvas>()) {
+        return *lower->Get<Canvas>();
+    }
+    Log::Error("There is no canvas named {}; the spotlight measures in its own", kCanvasName);
+    return *GetInParents<Canvas>();
+}
+
 Vec2 CircleGuidance::WorldToCanvasPos(const Canvas& canvas, Vec3 world)
 {
     return canvas.ScreenToLocal(Vec2(world), canvas.GetTransform()).value_or(Vec2(0));
@@ -29,17 +40,21 @@ void CircleGuidance::SetTarget(Ref<Rectangle> target, bool pauseGame, float time
     _shrinkTime = timer;
     isPauseGame = pauseGame;
 
-    // The shader works in the units of the canvas that draws it.
-    const Canvas& canvas = *GetInParents<Canvas>();
-    const auto [bottomLeft, topLeft, topRight, bottomRight] = Target->WorldCorners();
+    // The shader works in the units of the interface's canvas.
+    const Canvas& canvas = InterfaceCanvas();
+    _corners = Target->WorldCorners();
+    const auto [bottomLeft, topLeft, topRight, bottomRight] = _corners;
     _radius = Distance(WorldToCanvasPos(canvas, bottomLeft), WorldToCanvasPos(canvas, topRight)) / 2;
-    _center = WorldToCanvasPos(canvas, Target->WorldCenter());
+    const Vec3 middle(bottomLeft.x + (bottomRight.x - bottomLeft.x) / 2, bottomLeft.y + (topLeft.y - bottomLeft.y) / 2,
+                      0);
+    _center = Vec4(WorldToCanvasPos(canvas, middle), 0, 0);
     for (const Vec3& corner : Rectangle::Of(canvas).WorldCorners()) {
-        _currentRadius = std::max(_currentRadius, Distance(WorldToCanvasPos(canvas, corner), _center));
+        _currentRadius =
+            std::max(_currentRadius, Distance(WorldToCanvasPos(canvas, corner), Vec2(_center.x, _center.y)));
     }
 
     _material = Get<Image>()->GetMaterial();
-    _material->SetVector("_Center", Vec4(_center, 0, 0));
+    _material->SetVector("_Center", _center);
     ShowRadius(_currentRadius);
 
     mShink.Stop();

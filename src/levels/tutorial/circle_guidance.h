@@ -25,9 +25,15 @@ private:
     Routine Shrink();
     void ShowRadius(float radius);
 
+    /// The interface's canvas, in whose units the hole is measured.
+    static constexpr std::string_view kCanvasName = "UICanvasStaticLower";
+
+    const Canvas& InterfaceCanvas() const;
+
     Ref<Rectangle> Target;
     Ref<Material> _material;
-    Vec2 _center;  // this and the radii are in the canvas's units
+    std::array<Vec3, 4> _corners;  // of the target, in the world: bottom left, top left, top right, bottom right
+    Vec4 _center;                  // x and y; this and the radii are in the canvas's units
     float _radius = 0;
     float _currentRadius = 0;
     float _shrinkTime = 0.5f;  // seconds

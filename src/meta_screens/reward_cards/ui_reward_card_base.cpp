@@ -34,9 +34,13 @@ Routine UIRewardCardBase::GetCurrency(float timeToReduce, int step, int amount, 
     icon->GetTransform().TweenScale(1, countSeconds).SetEase(Ease::OutBounce);
 
     const int steps = std::min(amount, step);
-    for (int done = 1; done <= steps; ++done) {
-        label->SetText(std::to_string(amount - done * (amount / steps)));
-        co_await Seconds(countSeconds / static_cast<float>(steps));
+    const int decrement = steps > 0 ? amount / steps : 0;
+    const float cycle = steps > 0 ? countSeconds / static_cast<float>(steps) : 0;
+    int shown = amount;
+    for (int done = 0; done < steps; ++done) {
+        shown -= decrement;
+        label->SetText(std::to_string(shown));
+        co_await Seconds(cycle);
     }
     label->TweenAlpha(0, kFadeSeconds);
     icon->TweenAlpha(0, kFadeSeconds);
