@@ -3,6 +3,7 @@
 #include "meta/items/player_weapon_upgrade.h"
 #include "player/character/game_connector.h"
 #include "player/health/player_stats_handler.h"
+#include "player/perks/simple_perks.h"
 #include "player/weapons/skins/weapon_skin_x.h"
 #include "player/weapons/weapon_gameplay_controller.h"
 #include "support/run_test.h"
@@ -49,6 +50,18 @@ TEST_F(InventoryTest, AnItemThatFindsNoSlotIsNotKept)
     Buy("supplies/bandage");
     EXPECT_EQ(Carried().size(), 11);
     EXPECT_THAT(Carried(), testing::Not(testing::Contains("SpeedUp")));
+}
+
+TEST_F(InventoryTest, APerkBoughtBeforePlayIsNotPutIntoEffectAgainWhenPlayStarts)
+{
+    EnterLevel();
+    Buy("perks/speed_up");
+    StartPlay();
+    EXPECT_EQ(Scenes::FindAll<SpeedUpPerk>().Count(), 1);
+
+    EnterLevel();
+    StartPlay();
+    EXPECT_EQ(Scenes::FindAll<SpeedUpPerk>().Count(), 1);
 }
 
 TEST_F(InventoryTest, OnlyAFullApplicationSwapsTheWeaponInHandAndTellsTheListeners)
