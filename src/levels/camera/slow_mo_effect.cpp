@@ -60,7 +60,7 @@ void SlowMoEffect::RunSlowMo(SlowMoAnimSO::Type type)
 void SlowMoEffect::StopSlowMo()
 {
     StopRoutines();
-    SetPace(GameplayFlow::timeScaleDefault);
+    Time::SetScale(GameplayFlow::timeScaleDefault);
 }
 
 }  // namespace nightjar

@@ -11,6 +11,7 @@ class SlowMoEffect : public Component {
 public:
     /// Does nothing for a kind without a preset.
     void RunSlowMo(SlowMoAnimSO::Type type);
+    /// Ends every effect at once and sets the level's own pace, whatever holds the clock.
     void StopSlowMo();
 
     static void Describe(Type<SlowMoEffect>& type);
