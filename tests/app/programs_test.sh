@@ -95,6 +95,33 @@ test_save_outlives_the_run() {
     expect 0 '^\{\}$' "$build/playtest" - <<<'print prefs'
 }
 
+# Closing the game in the middle of a level and starting it again puts back the level, the coins, the wounds and the
+# weapon that the hero had.
+test_a_closed_game_resumes_where_it_was() {
+    expect 0 '"G_Health":4' "$build/playtest" --data "$work/save" - <<'END'
+quality 0
+start-at 1 2
+pref kCoins int 140
+launch
+until scene levels/night_shift/canteen
+give items/weapons/sabre
+until object HandR/sabre
+autoplay levels 0
+hurt 1
+wait 0.5
+print prefs
+END
+    expect 0 '"G_Current_Level":3' "$build/playtest" --data "$work/save" - <<'END'
+launch
+until scene levels/night_shift/canteen
+until object HandR/sabre
+expect text "140"
+expect field Hero PlayerStatsHandler.health 4
+autoplay levels 1
+print prefs
+END
+}
+
 test_include_rules() {
     mkdir -p "$work"/src/{engine/prefs,units}
     echo '#include <sqlite3.h>' >"$work/src/engine/prefs/inner.h"
