@@ -89,6 +89,38 @@ test_damaged_save_in_a_real_window() {
     wait "$game"
 }
 
+# The coins that lie just ahead of the hero in the first level are saved the moment he picks them up, which shows from
+# outside that a drag reached the game. The tries only wait out the loading and the level's opening.
+test_a_real_window_takes_a_drag_and_escape_at_any_size() {
+    local data=$XDG_DATA_HOME/nightjar game window
+    start_display
+    "$nightjar" &
+    game=$!
+    window=$(window_named Nightjar)
+    for size in 640x360 300x900 450x800; do
+        xdotool windowsize --sync "$window" "${size%x*}" "${size#*x}"
+    done
+
+    for _ in {1..60}; do
+        grep -aqs kCoins "$data"/save.db* && break
+        xdotool mousemove --window "$window" 225 550 mousedown 1 mousemove --window "$window" 225 390 sleep 1 mouseup 1
+    done
+
+    # Escape asks whether to leave; QUIT is where it is drawn in a 450x800 window.
+    xdotool windowfocus --sync "$window" key Escape
+    for _ in {1..50}; do
+        kill -0 "$game" 2>/dev/null || break
+        # The window may close between the look and the click.
+        xdotool sleep 0.2 mousemove --window "$window" 139 454 click 1 2>/dev/null || true
+    done
+    if kill -0 "$game" 2>/dev/null; then
+        echo "the game was still running after its QUIT was clicked"
+        exit 1
+    fi
+    wait "$game"
+    expect 0 '"kCoins":[1-9]' "$build/playtest" --data "$data" - <<<'print prefs'
+}
+
 test_save_outlives_the_run() {
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<$'pref coins int 7\nprint prefs'
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<'print prefs'
