@@ -60,6 +60,17 @@ test_no_display() {
     expect 1 'no display' env -u DISPLAY XDG_RUNTIME_DIR="$work" "$nightjar"
 }
 
+test_without_sound_or_a_new_enough_opengl() {
+    start_display
+    expect 124 'runs silently' timeout 5 env ALSOFT_DRIVERS=nothing "$nightjar"
+    if [[ $(grep -c 'runs silently' "$work/output") != 1 ]]; then
+        echo "the missing sound device was not told of just once:"
+        cat "$work/output"
+        exit 1
+    fi
+    expect 1 'needs OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 "$nightjar"
+}
+
 test_broken_content() {
     printf 'objects:\n  A: {components: {Nonsense: {}}}\n  B: {use: no/where}\n' >"$work/copy/content/scenes/start.yaml"
     expect 1 'start.yaml:2: .*Nonsense' "$build/check-content" "$work/copy/content"
