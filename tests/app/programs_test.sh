@@ -132,6 +132,19 @@ test_a_real_window_takes_a_drag_and_escape_at_any_size() {
     expect 0 '"kCoins":[1-9]' "$build/playtest" --data "$data" - <<<'print prefs'
 }
 
+# Runs of the game itself, guards, bodies and bot included, each in a process of its own. The second keeps its objects
+# elsewhere in memory, so that anything done in the order of their addresses shows.
+test_a_seed_repeats_its_run() {
+    local script=$'start-at 1 1\nlaunch\nautoplay levels 2\nmonkey 300\nprint hash' first other
+    first=$("$build/playtest" --seed 7 - <<<"$script" 2>/dev/null)
+    expect 0 "^$first\$" env GLIBC_TUNABLES=glibc.malloc.mmap_threshold=4096 "$build/playtest" --seed 7 - <<<"$script"
+    other=$("$build/playtest" --seed 8 - <<<"$script" 2>/dev/null)
+    if [[ ! $first =~ ^\"[0-9a-f]{8}\"$ || $other == "$first" ]]; then
+        echo "seeds 7 and 8 gave $first and $other"
+        exit 1
+    fi
+}
+
 test_save_outlives_the_run() {
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<$'pref coins int 7\nprint prefs'
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<'print prefs'
