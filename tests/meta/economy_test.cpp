@@ -15,15 +15,6 @@ using testing::HasSubstr;
 
 class EconomyTest : public RunTest {
 protected:
-    void SetRemote(std::string_view key, std::string text)
-    {
-        Node& settings = GetGame().GetPublishers().Answers().gameSettings;
-        if (!settings.IsMap()) {
-            settings = Node::MakeMap();
-        }
-        settings.Set(key, Node::Quoted(std::move(text)));
-    }
-
     static int Price(std::string_view id) { return Content::Load<ItemsCollection>("items/catalogue")->GetItemCost(id); }
     static const HeroSO& Hero() { return *HeroManager::Instance()->GetSelectedHero(); }
 };
@@ -32,8 +23,9 @@ TEST_F(EconomyTest, RemotePricesReplaceTheAuthoredOnesListByList)
 {
     EnterLevel();
     const int silence = Price("Silence");
-    SetRemote("items_cost",
-              R"({"WeaponsCostData": {"data": [{"id": "Sabre", "cost": 7}, {"id": "SpeedUp", "cost": 8}]}})");
+    SetRemote(
+        "items_cost",
+        Node::Quoted(R"({"WeaponsCostData": {"data": [{"id": "Sabre", "cost": 7}, {"id": "SpeedUp", "cost": 8}]}})"));
     EnterLevel();
     EXPECT_EQ(Price("Sabre"), 7);
     EXPECT_EQ(Price("SpeedUp"), 8);
@@ -43,8 +35,8 @@ TEST_F(EconomyTest, RemotePricesReplaceTheAuthoredOnesListByList)
 
 TEST_F(EconomyTest, NoRemoteListSellsAnEleventhStar)
 {
-    SetRemote("hero_upgrades_cost", R"({"presets": [{"rarity": 1, "costs": [99]},
-        {"rarity": 0, "costs": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}, {"rarity": 0, "costs": [77]}]})");
+    SetRemote("hero_upgrades_cost", Node::Quoted(R"({"presets": [{"rarity": 1, "costs": [99]},
+        {"rarity": 0, "costs": [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]}, {"rarity": 0, "costs": [77]}]})"));
     EnterLevel();
     EXPECT_EQ(Hero().GetUpgradeCost(0), 1);
     EXPECT_EQ(Hero().GetUpgradeCost(9), 10);
@@ -54,10 +46,11 @@ TEST_F(EconomyTest, NoRemoteListSellsAnEleventhStar)
 
 TEST_F(EconomyTest, RemoteTextsThatCannotBeReadAreLoggedAndChangeNothing)
 {
-    SetRemote("items_cost", R"({"WeaponsCostData": {"data": [{"id": "Sabre", "cost": 7}]}, "PerksCostData": 3})");
-    SetRemote("hero_upgrades_cost", R"({"presets": [)");
-    SetRemote("reward_by_contracts", "5,6,lots");
-    SetRemote("difficulty_by_contracts", "3,1.5");
+    SetRemote("items_cost",
+              Node::Quoted(R"({"WeaponsCostData": {"data": [{"id": "Sabre", "cost": 7}]}, "PerksCostData": 3})"));
+    SetRemote("hero_upgrades_cost", Node::Quoted(R"({"presets": [)"));
+    SetRemote("reward_by_contracts", Node::Quoted("5,6,lots"));
+    SetRemote("difficulty_by_contracts", Node::Quoted("3,1.5"));
     EnterLevel();
     for (int asking = 0; asking < 2; ++asking) {
         EXPECT_EQ(Price("Sabre"), 150);
@@ -71,8 +64,8 @@ TEST_F(EconomyTest, RemoteTextsThatCannotBeReadAreLoggedAndChangeNothing)
 
 TEST_F(EconomyTest, ContractsPastTheEndOfARemoteListTakeItsLastEntry)
 {
-    SetRemote("reward_by_contracts", "10, 20 ,30");
-    SetRemote("difficulty_by_contracts", "1,2,3");
+    SetRemote("reward_by_contracts", Node::Quoted("10, 20 ,30"));
+    SetRemote("difficulty_by_contracts", Node::Quoted("1,2,3"));
     EnterLevel();
     EXPECT_EQ(AssetsManager::Instance()->GetContractsReward(1), 20);
     EXPECT_EQ(AssetsManager::Instance()->GetContractsReward(7), 30);

@@ -33,6 +33,16 @@ protected:
         RunFrames(2);
     }
 
+    /// Service A answers with this remote setting from the next level on.
+    void SetRemote(std::string_view key, Node value)
+    {
+        Node& settings = GetGame().GetPublishers().Answers().gameSettings;
+        if (!settings.IsMap()) {
+            settings = Node::MakeMap();
+        }
+        settings.Set(key, std::move(value));
+    }
+
     static LevelFlowController& Flow() { return *Scenes::Find<LevelFlowController>(); }
     static PlayerInventory& Inventory() { return *PlayerInventory::Instance(); }
     static Ref<PlayerItem> Item(std::string_view path)

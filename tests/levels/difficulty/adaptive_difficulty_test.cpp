@@ -10,15 +10,6 @@ namespace {
 // by 2 for a failure. A loss below 0.3 of full health counts twice. No hero has stars, so the ceiling is 4.
 class AdaptiveDifficultyTest : public RunTest {
 protected:
-    void SetRemote(std::string_view key, std::string value)
-    {
-        Node& settings = GetGame().GetPublishers().Answers().gameSettings;
-        if (!settings.IsMap()) {
-            settings = Node::MakeMap();
-        }
-        settings.Set(key, Node::Scalar(std::move(value)));
-    }
-
     /// Wins a level in which he falls from full health to this share of it.
     void Win(float healthLeft)
     {
@@ -43,8 +34,8 @@ protected:
 
 TEST_F(AdaptiveDifficultyTest, ARemoteWindowOfNoLevelsCountsAsOne)
 {
-    SetRemote("adaptive_start_level", "0");
-    SetRemote("adaptive_avg_per_level", "0");
+    SetRemote("adaptive_start_level", Node::Scalar("0"));
+    SetRemote("adaptive_avg_per_level", Node::Scalar("0"));
     Preferences::SetInt("Difficulty_intPrefs", 2);
     Win(1);
     EXPECT_EQ(Difficulty(), 3);
@@ -56,8 +47,8 @@ TEST_F(AdaptiveDifficultyTest, ARemoteWindowOfNoLevelsCountsAsOne)
 
 TEST_F(AdaptiveDifficultyTest, TheLossIsAveragedOverTheWindow)
 {
-    SetRemote("adaptive_start_level", "0");
-    SetRemote("adaptive_avg_per_level", "2");
+    SetRemote("adaptive_start_level", Node::Scalar("0"));
+    SetRemote("adaptive_avg_per_level", Node::Scalar("2"));
     Preferences::SetInt("Difficulty_intPrefs", 2);
     Win(0.9f);
     EXPECT_EQ(LevelCycle(), 1);
@@ -69,14 +60,14 @@ TEST_F(AdaptiveDifficultyTest, TheLossIsAveragedOverTheWindow)
 
 TEST_F(AdaptiveDifficultyTest, AFailureLowersItPastTheCeilingWhichOnlyAWinApplies)
 {
-    SetRemote("adaptive_start_level", "0");
+    SetRemote("adaptive_start_level", Node::Scalar("0"));
     Preferences::SetInt("Difficulty_intPrefs", 9);
     Fail();
     EXPECT_EQ(Difficulty(), 7);
     Win(1);
     EXPECT_EQ(Difficulty(), 4);
 
-    SetRemote("adaptive_start_level", "-1");
+    SetRemote("adaptive_start_level", Node::Scalar("-1"));
     Fail();
     Win(1);
     EXPECT_EQ(Difficulty(), 4);
