@@ -38,9 +38,14 @@ void ContractDamageProgression::Describe(Type<ContractDamageProgression>& type)
 float ContractDamageProgression::GetEnemyDamage(int linearPackIndex)
 {
     if (!std::exchange(difficultyInitted, true)) {
-        ReplaceByRemoteNumbers(contractsDamageProgression, RemoteConfigInitter::difficultyValues);
+        LoadDifficultyValues();
     }
     return EntryOrLast(contractsDamageProgression, linearPackIndex);
+}
+
+void ContractDamageProgression::LoadDifficultyValues()
+{
+    ReplaceByRemoteNumbers(contractsDamageProgression, RemoteConfigInitter::difficultyValues);
 }
 
 void ContractRewardProgression::Describe(Type<ContractRewardProgression>& type)
@@ -54,9 +59,14 @@ void ContractRewardProgression::Describe(Type<ContractRewardProgression>& type)
 int ContractRewardProgression::GetContractsReward(int linearIndex)
 {
     if (!std::exchange(rewardInitted, true)) {
-        ReplaceByRemoteNumbers(contractsRewardProgression, RemoteConfigInitter::contractRewardCosts);
+        LoadRewardValues();
     }
     return EntryOrLast(contractsRewardProgression, linearIndex);
+}
+
+void ContractRewardProgression::LoadRewardValues()
+{
+    ReplaceByRemoteNumbers(contractsRewardProgression, RemoteConfigInitter::contractRewardCosts);
 }
 
 }  // namespace nightjar

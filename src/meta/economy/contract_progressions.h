@@ -15,6 +15,9 @@ public:
     static void Describe(Type<ContractDamageProgression>& type);
 
 private:
+    /// Takes the publisher's list in place of the authored one, when it sends a usable one.
+    void LoadDifficultyValues();
+
     List<float> contractsDamageProgression;
     bool difficultyInitted = false;
 };
@@ -27,6 +30,9 @@ public:
     static void Describe(Type<ContractRewardProgression>& type);
 
 private:
+    /// Takes the publisher's list in place of the authored one, when it sends a usable one.
+    void LoadRewardValues();
+
     List<int> contractsRewardProgression;
     bool rewardInitted = false;
 };
