@@ -10,11 +10,18 @@ using testing::HasSubstr;
 std::vector<std::string> journal;
 std::map<std::string, std::function<void()>> reactions;
 
-/// Writes each of its steps into the journal, as "Name.step", and runs the reaction of that name.
+/// Writes each of its steps into the journal, as "Name.step" (the name followed by its tag), and runs the reaction
+/// of that name.
 class StepProbe : public Component {
+public:
+    static void Describe(Type<StepProbe>& type) { type.Field("tag", &StepProbe::tag); }
+
+    std::string Label() const { return GetObject().Name() + tag; }
+
+private:
     void Note(std::string_view step)
     {
-        const std::string entry = GetObject().Name() + '.' + std::string(step);
+        const std::string entry = Label() + '.' + std::string(step);
         journal.push_back(entry);
         if (const auto reaction = reactions.extract(entry)) {
             reaction.mapped()();
@@ -27,6 +34,8 @@ class StepProbe : public Component {
     void OnFrame() override { Note("frame"); }
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
+
+    std::string tag;  // tells apart two probes on one object
 };
 
 class StepCounter : public Component {
@@ -100,6 +109,33 @@ TEST_F(LifecycleTest, ALevelAndItsCoreSceneComeAndGoAsOneUnit)
     Scenes::Load("test/level");
     EXPECT_EQ(Frame(), "A.disable B.disable Core.disable A.destroy B.destroy Core.destroy " + arrival);
     EXPECT_FALSE(before);
+}
+
+TEST_F(LifecycleTest, ContentOrderIsTheOrderOfEveryStepAndEverySearch)
+{
+    AddFile("test/rows", R"(
+        objects:
+          P:
+            components: {StepProbe: , StepProbe.second: {tag: "+"}}
+            children: {Q: {use: test/probe}, R: {use: test/probe}}
+          S: {use: test/probe})");
+    BringTheCoreWithEveryLevel();
+    Scenes::Load("test/rows");
+    EXPECT_EQ(Frame(), "changed P.wake P.enable P+.wake P+.enable Q.wake Q.enable R.wake R.enable S.wake S.enable "
+                       "Core.wake Core.enable loaded:test/rows loaded:test/core "
+                       "P.start P+.start Q.start R.start S.start Core.start "
+                       "P.frame P+.frame Q.frame R.frame S.frame Core.frame");
+
+    std::vector<std::string> found;
+    for (const Ref<StepProbe>& probe : Scenes::FindAll<StepProbe>()) {
+        found.push_back(probe->Label());
+    }
+    EXPECT_THAT(found, ElementsAre("P", "P+", "Q", "R", "S", "Core"));
+
+    Scenes::Load("test/next");
+    EXPECT_THAT(Frame(), testing::StartsWith("P.disable P+.disable Q.disable R.disable S.disable Core.disable "
+                                             "P.destroy P+.destroy Q.destroy R.destroy S.destroy Core.destroy "
+                                             "changed Next.wake"));
 }
 
 TEST_F(LifecycleTest, ALoadAskedForInsideAWakeWaitsForTheNextFrame)
@@ -209,13 +245,20 @@ TEST_F(LifecycleTest, ADelayedDestructionCountsScaledTime)
 
 TEST_F(LifecycleTest, AFaultAbandonsOnlyItsOwnCallback)
 {
-    reactions["A.wake"] = [] { Ref<Object>()->SetActive(false); };
+    for (const char* step : {"A.wake", "B.enable", "A.start", "A.disable", "B.destroy"}) {
+        reactions[step] = [] { Ref<Object>()->SetActive(false); };
+    }
     reactions["B.frame"] = [] { List<int>()[2]; };
     Scenes::Load("test/level");
 
     EXPECT_EQ(Frame(), "A.wake A.enable B.wake B.enable A.start B.start A.frame B.frame");
-    EXPECT_THAT(TakeFaults(), ElementsAre(HasSubstr("OnWake of A:StepProbe"), HasSubstr("OnFrame of A/B:StepProbe")));
     EXPECT_EQ(Frame(), "A.frame B.frame");
+    Scenes::Load("test/next");
+    EXPECT_EQ(Frame(), "A.disable B.disable A.destroy B.destroy Next.wake Next.enable Next.start Next.frame");
+    EXPECT_THAT(TakeFaults(),
+                ElementsAre(HasSubstr("OnWake of A:StepProbe"), HasSubstr("OnEnable of A/B:StepProbe"),
+                            HasSubstr("OnStart of A:StepProbe"), HasSubstr("OnFrame of A/B:StepProbe"),
+                            HasSubstr("OnDisable of A:StepProbe"), HasSubstr("OnDestroy of A/B:StepProbe")));
 }
 
 TEST_F(LifecycleTest, PhysicsStepsFollowScaledTimeAndCatchUpOnlySoFar)
