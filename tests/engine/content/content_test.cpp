@@ -163,12 +163,27 @@ TEST_F(ContentTest, ACopyPointsAtItsOwnPartsButSharesWhatLiesOutside)
     EXPECT_EQ(copy->buddy, Find<Sentry>("Other"));
     EXPECT_EQ(copy->dial, original->dial);
 
-    copy->onPoked.Clear();
     copy->onPoked.Raise(3);
     EXPECT_EQ(copy->health, 5);
     EXPECT_EQ(original->health, 8);
     EXPECT_FALSE(copy->route[1].at->IsActive());
     EXPECT_TRUE(original->route[1].at->IsActive());
+
+    original->onPoked.Clear();
+    original->onPoked.Raise(1);
+    EXPECT_EQ(original->health, 7) << "clearing the handlers added in code leaves those bound in content";
+}
+
+TEST_F(ContentTest, ACopyOfAReferenceToTheDestroyedReadsAsNone)
+{
+    LoadObjects("Other: {components: {Sentry: }}\nGuard: {components: {Sentry: {buddy: ../Other}}}");
+    const Ref<Sentry> guard = Find<Sentry>("Guard");
+    Destroy(guard->buddy);
+    RunFrames();
+    // The destroyed one's slot now names a part of the original, which is copied too.
+    const Ref<Sentry> newcomer = guard->GetObject().Add<Sentry>();
+    ASSERT_EQ(newcomer.GetIdentity().slot, guard->buddy.GetIdentity().slot);
+    EXPECT_FALSE(Instantiate(guard)->buddy);
 }
 
 TEST_F(ContentTest, AssetsAndTemplatesAreLoadedOnceMayFormCyclesAndKeepTheirState)
