@@ -5,8 +5,10 @@
 #include "engine/prefs/save_file.h"
 #include "support/temporary_folder.h"
 
+#include <array>
 #include <cmath>
 #include <csignal>
+#include <numeric>
 #include <random>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <unistd.h>
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 
 namespace nightjar {
 namespace {
@@ -172,6 +175,21 @@ std::string Receipt(int frame)
     return std::to_string(frame) + std::string(300, '.');
 }
 
+/// How many frames the save holds, as the next start reads it, or -1 when one of them is torn.
+int FramesStored(const std::filesystem::path& data)
+{
+    const Preferences store(data);
+    const int frames = Preferences::GetInt("frame");
+    for (int key = 0; key < kRelatedKeys; ++key) {
+        if (Preferences::GetText(std::to_string(key), Receipt(0)) != Receipt(frames)) {
+            return -1;
+        }
+    }
+    return frames;
+}
+
+/// Plays frames that each change all the related keys, until it is killed. Closes `signalPipe` once the first frame
+/// is stored, or at once when `signalEarly`.
 [[noreturn]] void PlayUntilKilled(const std::filesystem::path& data, int signalPipe, bool signalEarly)
 {
     if (signalEarly) {
@@ -212,15 +230,71 @@ TEST_F(PreferencesTest, AKillAtAnyMomentLeavesWholeFrames)
         kill(player, SIGKILL);
         waitpid(player, nullptr, 0);
 
-        Restart();
-        const int frames = Preferences::GetInt("frame");
-        ASSERT_GE(frames, framesBefore + (whileOpening ? 0 : 1));
-        for (int key = 0; key < kRelatedKeys; ++key) {
-            ASSERT_EQ(Preferences::GetText(std::to_string(key), Receipt(0)), Receipt(frames));
-        }
+        const int frames = FramesStored(folder.Path() / "data");
+        ASSERT_GE(frames, framesBefore + (whileOpening ? 0 : 1)) << "round " << round << "; a torn frame reads as -1";
         framesBefore = frames;
-        store.reset();
     }
+    EXPECT_THAT(notices, ElementsAre());
+}
+
+int writesUntilKill = 0;
+
+/// Stands in for the database's writes to its files, and kills the program just before the one that is due.
+template <auto Write, class... Arguments>
+ssize_t WriteUnlessDue(Arguments... arguments)
+{
+    if (--writesUntilKill == 0) {
+        kill(getpid(), SIGKILL);
+    }
+    return Write(arguments...);
+}
+
+[[noreturn]] void PlayUntilKilledBeforeWrite(const std::filesystem::path& data, int number)
+{
+    constexpr unsigned kSecondsToReachIt = 20;  // a child that never gets there fails the round, not the whole run
+    alarm(kSecondsToReachIt);
+    writesUntilKill = number;
+    sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+    const std::array<std::pair<const char*, sqlite3_syscall_ptr>, 3> writes{{
+        {"write", reinterpret_cast<sqlite3_syscall_ptr>(&WriteUnlessDue<&write, int, const void*, size_t>)},
+        {"pwrite", reinterpret_cast<sqlite3_syscall_ptr>(&WriteUnlessDue<&pwrite, int, const void*, size_t, off_t>)},
+        {"pwrite64",
+         reinterpret_cast<sqlite3_syscall_ptr>(&WriteUnlessDue<&pwrite64, int, const void*, size_t, off64_t>)},
+    }};
+    for (const auto& [name, call] : writes) {
+        files->xSetSystemCall(files, name, call);
+    }
+    PlayUntilKilled(data, -1, true);
+}
+
+TEST_F(PreferencesTest, AKillBeforeAnyWriteToTheFilesLeavesWholeFrames)
+{
+    // Each write that creates the save and stores its first nine frames, then every 97th until the journal has been
+    // folded into the file once.
+    constexpr int kEveryWriteUpTo = 80;
+    constexpr int kLastWrite = 3000;
+    constexpr int kStride = 97;
+    std::vector<int> writes(kEveryWriteUpTo);
+    std::iota(writes.begin(), writes.end(), 1);
+    for (int number = kEveryWriteUpTo + kStride; number <= kLastWrite; number += kStride) {
+        writes.push_back(number);
+    }
+    int framesBefore = 0;
+    for (const int number : writes) {
+        const pid_t player = fork();
+        ASSERT_GE(player, 0);
+        if (player == 0) {
+            PlayUntilKilledBeforeWrite(folder.Path() / "data", number);
+        }
+        int status = 0;
+        waitpid(player, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "before write " << number;
+
+        const int frames = FramesStored(folder.Path() / "data");
+        ASSERT_GE(frames, framesBefore) << "before write " << number << "; a torn frame reads as -1";
+        framesBefore = frames;
+    }
+    EXPECT_GT(framesBefore, 0);
     EXPECT_THAT(notices, ElementsAre());
 }
 
