@@ -29,6 +29,7 @@ public:
 
     /// Whether it ends by itself and can then be played again.
     bool IsOneShot() const { return !loop && !destroyWhenDone; }
+    bool DestroysWhenDone() const { return destroyWhenDone; }
     float Duration() const { return delay + duration; }
     float LongestLifetime() const { return lifetime.high; }
 

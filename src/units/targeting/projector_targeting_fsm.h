@@ -23,6 +23,8 @@ public:
     float GetDistance() const override;
 
     bool WithinProjector(Ref<IUnit> unit) const;
+    /// The middle of the circle.
+    Ref<Transform> CircleTransform() const { return circleTransform; }
 
     static void Describe(Type<ProjectorTargetingFSM>& type);
 
