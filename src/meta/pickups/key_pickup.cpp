@@ -43,8 +43,9 @@ void KeyPickup::OnAfterFrame()
 
 void KeyPickup::OnTriggerEnter(Collider& other)
 {
+    // Keys do not stack: one who holds a key leaves this one lying until he has used his.
     const Ref<KeyOnCharacter> carrier = other.Get<KeyOnCharacter>();
-    if (!carrier) {
+    if (!carrier || carrier->HasKey()) {
         return;
     }
     AudioManager::PlayAtPosition(AudioPlace::Key_Pickup, GetTransform().Position());
