@@ -1,7 +1,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/sprite_renderer.h"
-#include "units/devices/turrel_fsm.h"
 #include "units/devices/device_test.h"
+#include "units/devices/turrel_fsm.h"
 #include "units/model/units_manager.h"
 
 #include <list>
