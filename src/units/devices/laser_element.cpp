@@ -43,6 +43,11 @@ void LaserElement::SetLaserLength(float length)
     }
 }
 
+float LaserElement::Length() const
+{
+    return laserTransform->Scale().z * referenceLaserLength;
+}
+
 Ref<Collider> LaserElement::GetCollisionAndUpdateLength()
 {
     const Ref<Character> player = GameConnector::Player();

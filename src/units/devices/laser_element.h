@@ -17,6 +17,8 @@ public:
     /// Shortens the beam while it unfolds (`active`) or folds away.
     void ApplyStateChanges(bool active, float progress);
     void Init() { SetLaserLength(kFoldedLength); }
+    /// Metres, as it shows now.
+    float Length() const;
 
     static constexpr float kFoldedLength = 0.01f;  // metres
 

@@ -2,9 +2,18 @@
 
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
+#include "levels/set_pieces/key_on_character.h"
 #include "levels/set_pieces/level_end_node.h"
+#include "meta/pickups/key_pickup.h"
+#include "player/character/game_connector.h"
 #include "units/body/damageable.h"
+#include "units/devices/alert_camera.h"
+#include "units/devices/device_disabler.h"
+#include "units/devices/laser_element.h"
+#include "units/devices/lasers_trap.h"
+#include "units/devices/turrel_fsm.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/model/enemy_collection.h"
 #include "units/perception/field_of_view.h"
@@ -22,6 +31,7 @@ constexpr float kBehind = 1.0f;
 constexpr float kPounceDistance = 1.7f;
 constexpr float kProgress = 1.5f;
 constexpr float kCornerReached = 0.25f;
+constexpr float kHeroRadius = 0.35f;
 
 // Seconds.
 constexpr double kPatience = 5;
@@ -48,10 +58,19 @@ bool Pathfinder::Cone::Covers(Vec3 point, float margin) const
     return Length(way) < reach + margin && Angle(way, forward) < halfAngle + slack && IsClear(apex, point);
 }
 
+bool Pathfinder::Zone::Covers(Vec3 point, float margin) const
+{
+    const Vec3 along = Level(to - from);
+    const float share =
+        LengthSquared(along) > 0 ? std::clamp(Dot(Level(point - from), along) / LengthSquared(along), 0.0f, 1.0f) : 0;
+    return Length(Level(point - (from + along * share))) < radius + margin;
+}
+
 Vec3 Pathfinder::ChooseHeading(Vec3 hero)
 {
     NoteProgress(hero);
     const List<Cone> cones = Cones();
+    const List<Zone> zones = Zones();
 
     // Once he is seen there is nothing to gain by sneaking.
     for (const Cone& cone : cones) {
@@ -60,14 +79,65 @@ Vec3 Pathfinder::ChooseHeading(Vec3 hero)
         }
     }
 
-    const Ref<EnemyFSM> quarry = ChooseQuarry(hero, cones);
+    const std::optional<Vec3> errand = Errand(hero);
+    const Ref<EnemyFSM> quarry = errand ? nullptr : ChooseQuarry(hero, cones);
     const Ref<LevelEndNode> exit = LevelEndNode::Instance();
-    if (!quarry && !exit) {
+    if (!errand && !quarry && !exit) {
         return {};
     }
-    const Vec3 wanted = HeadingTo(hero, quarry ? ApproachPoint(hero, *quarry) : exit->GetTransform().Position());
+    const Vec3 goal = errand ? *errand : quarry ? ApproachPoint(hero, *quarry) : exit->GetTransform().Position();
+    const Vec3 wanted = HeadingTo(hero, goal);
     const bool pouncing = quarry && Distance(hero, quarry->Position()) < kPounceDistance;
-    return pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones);
+    return pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones);
+}
+
+/// The circles of the turrets and cameras that work, and the beams of the traps that are live.
+List<Pathfinder::Zone> Pathfinder::Zones()
+{
+    List<Zone> zones;
+    for (const Ref<TurrelFSM>& turret : Scenes::FindAll<TurrelFSM>()) {
+        if (turret->IsTurrelWork()) {
+            const Vec3 centre = turret->VisionCircle()->GetTransform().Position();
+            zones.push_back({centre, centre, turret->VisionCircleRadius() + kHeroRadius});
+        }
+    }
+    for (const Ref<AlertCamera>& camera : Scenes::FindAll<AlertCamera>()) {
+        if (camera->Active()) {
+            const Vec3 centre = camera->Spot()->GetTransform().Position();
+            zones.push_back({centre, centre, camera->Radius() + kHeroRadius});
+        }
+    }
+    for (const Ref<LasersTrap>& trap : Scenes::FindAll<LasersTrap>()) {
+        for (const Ref<LaserElement>& beam : trap->IsLive() ? trap->Lasers() : List<Ref<LaserElement>>()) {
+            const Transform& emitter = beam->GetTransform();
+            zones.push_back({emitter.Position(), emitter.Position() + emitter.Forward() * beam->Length(), kHeroRadius});
+        }
+    }
+    return zones;
+}
+
+/// A floor button that has yet to be pressed comes first. A locked door in the way sends him for a key.
+std::optional<Vec3> Pathfinder::Errand(Vec3 hero)
+{
+    for (const Ref<DeviceDisabler>& button : Scenes::FindAll<DeviceDisabler>()) {
+        const Vec3 at = button->GetTransform().Position();
+        if (!button->Pressed() && Navigation::FindPath(hero, at).complete) {
+            return at;
+        }
+    }
+    const Ref<LevelEndNode> exit = LevelEndNode::Instance();
+    const Ref<KeyOnCharacter> carrier = GameConnector::PlayerKeyOnChar();
+    if (!exit || !carrier || carrier->HasKey() ||
+        Navigation::FindPath(hero, exit->GetTransform().Position()).complete) {
+        return std::nullopt;
+    }
+    for (const Ref<KeyPickup>& key : Scenes::FindAll<KeyPickup>()) {
+        const Vec3 at = key->GetTransform().Position();
+        if (Navigation::FindPath(hero, at).complete) {
+            return at;
+        }
+    }
+    return std::nullopt;
 }
 
 List<Pathfinder::Cone> Pathfinder::Cones()
@@ -120,10 +190,11 @@ Vec3 Pathfinder::HeadingTo(Vec3 hero, Vec3 goal)
     return Normalized(Level(goal - hero));
 }
 
-Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones)
+Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones)
 {
     const auto isWatched = [&](Vec3 point) {
-        return std::ranges::any_of(cones, [&](const Cone& cone) { return cone.Covers(point, kConeMargin); });
+        return std::ranges::any_of(cones, [&](const Cone& cone) { return cone.Covers(point, kConeMargin); }) ||
+               std::ranges::any_of(zones, [&](const Zone& zone) { return zone.Covers(point, kConeMargin); });
     };
     if (!isWatched(hero + wanted * kLookAhead)) {
         return wanted;

@@ -12,7 +12,8 @@ class EnemyFSM;
 
 namespace nightjar::playtest {
 
-/// Decides where the bot's hero goes next: round the cones to the back of the nearest guard, and when none is left
+/// Decides where the bot's hero goes next: onto a floor button that still has power to cut, round the cones, beams and
+/// circles of light to the back of the nearest guard, to a key when a locked door bars the way, and when none is left
 /// within reach, to the exit. It knows only what the screen shows a player.
 class Pathfinder {
 public:
@@ -30,11 +31,23 @@ private:
         float halfAngle = 0;
     };
 
+    /// What a device shows as dangerous: a circle of light, or a beam.
+    struct Zone {
+        bool Covers(Vec3 point, float margin) const;
+
+        Vec3 from;
+        Vec3 to;  // the same as `from` for a circle
+        float radius = 0;
+    };
+
     static List<Cone> Cones();
+    static List<Zone> Zones();
+    /// A button to press, a key to fetch, or none.
+    static std::optional<Vec3> Errand(Vec3 hero);
     Ref<EnemyFSM> ChooseQuarry(Vec3 hero, const List<Cone>& cones) const;
     static Vec3 ApproachPoint(Vec3 hero, const EnemyFSM& quarry);
     static Vec3 HeadingTo(Vec3 hero, Vec3 goal);
-    static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones);
+    static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones);
     void NoteProgress(Vec3 hero);
 
     Vec3 anchor;  // where he last was when he had got somewhere

@@ -19,7 +19,6 @@ protected:
         )");
         Play("levels/laser_hall");
         gate = Find<LasersTrap>("Gate");
-        beam = Find<Transform>("Gate/Rig/Low/Beam");
         hero = GameConnector::PlayerStats();
         hero->EventPreDamage.Add(&counter, [this](HitType, Ref<Component> source, float& damage) {
             heroHits.push_back(Time::Now());
@@ -28,10 +27,9 @@ protected:
     }
 
     /// Metres, as the beam model shows it.
-    float BeamLength() const { return beam->Scale().z * 3.5f; }
+    float BeamLength() const { return gate->Lasers().front()->Length(); }
 
     Ref<LasersTrap> gate;
-    Ref<Transform> beam;
     Ref<PlayerStatsHandler> hero;
     Tracked counter;
     List<double> heroHits;
