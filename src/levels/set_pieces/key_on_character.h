@@ -15,6 +15,8 @@ public:
     /// A key that is not seen, and is never used up.
     void TakeKeySilent() { hasKey = true; }
     bool HasKey() const { return hasKey; }
+    /// Holds a key that is seen, and will be used up.
+    bool HoldsKeyObject() const { return hasKey && key; }
 
     static void Describe(Type<KeyOnCharacter>& type);
 

@@ -4,6 +4,7 @@
 #include "engine/physics/rigid_body.h"
 #include "levels/set_pieces/key_on_character.h"
 #include "meta/pickups/coin_drop.h"
+#include "meta/pickups/key_pickup.h"
 #include "meta/pickups/money_drop.h"
 #include "player/character/game_connector.h"
 #include "units/body/damageable.h"
@@ -22,6 +23,7 @@ void LootOnDeath::Describe(Type<LootOnDeath>& type)
     type.Field("showKey", &LootOnDeath::showKey);
     type.Field("key", &LootOnDeath::key);
     type.Field("keyGlowEffect", &LootOnDeath::keyGlowEffect);
+    type.Field("droppedKey", &LootOnDeath::droppedKey);
     type.Rule(&LootOnDeath::CheckAuthoring);
 }
 
@@ -29,6 +31,9 @@ void LootOnDeath::CheckAuthoring(Complaints& complaints) const
 {
     if (lootTemplate && !lootTemplate->Get<CoinDrop>()) {
         complaints.push_back("the loot needs a CoinDrop beside its RigidBody");
+    }
+    if (key && !droppedKey) {
+        complaints.push_back("an enemy with a key needs a droppedKey, for a hero who already holds one");
     }
 }
 
@@ -77,9 +82,25 @@ void LootOnDeath::DropLoot()
     if (keyGlowEffect) {
         keyGlowEffect->GetObject().SetActive(false);
     }
-    if (const Ref<KeyOnCharacter> holder = GameConnector::PlayerKeyOnChar()) {
-        holder->TakeKey(key);
+    const Ref<KeyOnCharacter> holder = GameConnector::PlayerKeyOnChar();
+    if (!holder) {
+        return;
     }
+    if (!holder->HasKey()) {
+        holder->TakeKey(key);
+    } else if (holder->HoldsKeyObject()) {
+        LeaveKeyLying();
+    } else {
+        // A key without an object opens every door already.
+        key->SetActive(false);
+    }
+}
+
+void LootOnDeath::LeaveKeyLying()
+{
+    key->SetActive(false);
+    const Vec3 fell = WithY(GetTransform().Position(), droppedKey->GetTransform().LocalPosition().y);
+    Instantiate(droppedKey, {.position = fell});
 }
 
 }  // namespace nightjar

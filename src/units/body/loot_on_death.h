@@ -5,11 +5,13 @@
 namespace nightjar {
 
 class Damageable;
+class KeyPickup;
 class ParticleSystem;
 class RigidBody;
 
 /// Scatters an enemy's coins when it dies, and hands the hero the key if it carried one. The coins are made beforehand
-/// and wait under the enemy, so that a kill costs no more than waking them.
+/// and wait under the enemy, so that a kill costs no more than waking them. Keys do not stack: a hero who already
+/// holds one finds this one lying where the enemy fell.
 class LootOnDeath : public Component {
 public:
     /// Tops the waiting coins up to as many as a death drops.
@@ -29,6 +31,7 @@ public:
 private:
     void OnStart() override;
     void OnDeath();
+    void LeaveKeyLying();
     int CoinsFor(int amount) const;
     void CheckAuthoring(Complaints& complaints) const;
 
@@ -40,6 +43,7 @@ private:
     bool showKey = false;
     Ref<Object> key;
     Ref<ParticleSystem> keyGlowEffect;
+    Ref<KeyPickup> droppedKey;  // what is left lying for a hero with a key in hand
     List<Ref<RigidBody>> lootCoins;
     float coinsMultiplier = 1;
 };

@@ -3,7 +3,10 @@
 #include "levels/set_pieces/door_script.h"
 #include "levels/set_pieces/key_on_character.h"
 #include "levels/set_pieces/room_script.h"
+#include "meta/pickups/key_pickup.h"
 #include "support/in_level_test.h"
+#include "units/body/damageable.h"
+#include "units/enemies/enemy_fsm.h"
 
 namespace nightjar {
 namespace {
@@ -63,6 +66,46 @@ TEST_F(DoorTest, ASilentKeyOpensEveryDoorButNoneThroughAWall)
     StandAt(8.8f, -3);
     StandAt(2.5f, -3);
     EXPECT_TRUE(east->Opened() && west->Opened());
+}
+
+TEST_F(DoorTest, AGuardsKeyIsLeftLyingForAHeroWhoHoldsOne)
+{
+    const Ref<KeyOnCharacter> carrier = GameConnector::PlayerKeyOnChar();
+    const Ref<Object> held = Object::Create("Held");
+    carrier->TakeKey(held);
+    const long lying = Scenes::FindAll<KeyPickup>().Count();
+    const Ref<EnemyFSM> guard = Spawn<EnemyFSM>("enemies/key_carrier", {5, 0, -5});
+    RunFrames();
+    const Ref<Transform> worn = guard->GetTransform().Find("Key");
+    guard->GetDamageable()->Hit(100, kForward, {});
+    RunFrames();
+    EXPECT_FALSE(worn->GetObject().IsActive());
+    EXPECT_FALSE(worn->IsUnder(Hero()));
+    ASSERT_EQ(Scenes::FindAll<KeyPickup>().Count(), lying + 1);
+    EXPECT_LT(Distance(WithY(PositionOf(Scenes::FindAll<KeyPickup>().back()), 0), {5, 0, -5}), 0.1f);
+
+    // Once his own is spent he can take it.
+    StandAt(2.5f, -3);
+    ASSERT_TRUE(west->Opened());
+    EXPECT_FALSE(carrier->HasKey());
+    StandAt(5, -5);
+    EXPECT_TRUE(carrier->HoldsKeyObject());
+}
+
+TEST_F(DoorTest, ASilentKeyNeedsNoGuardsKey)
+{
+    const Ref<KeyOnCharacter> carrier = GameConnector::PlayerKeyOnChar();
+    carrier->TakeKeySilent();
+    const long lying = Scenes::FindAll<KeyPickup>().Count();
+    const Ref<EnemyFSM> guard = Spawn<EnemyFSM>("enemies/key_carrier", {5, 0, -5});
+    RunFrames();
+    guard->GetDamageable()->Hit(100, kForward, {});
+    RunFrames();
+    EXPECT_FALSE(guard->GetTransform().Find("Key")->GetObject().IsActive());
+    EXPECT_EQ(Scenes::FindAll<KeyPickup>().Count(), lying);
+    StandAt(2.5f, -3);
+    StandAt(7.5f, -3);
+    EXPECT_TRUE(west->Opened() && east->Opened()) << "the silent key is never used up";
 }
 
 TEST_F(DoorTest, TheGlintCrossesTheLockPieceByPiece)
