@@ -1,4 +1,5 @@
 #include "engine/render/renderer.h"
+#include "units/devices/alert_camera.h"
 #include "units/devices/device_disabler.h"
 #include "units/devices/device_test.h"
 #include "units/devices/lasers_trap.h"
@@ -50,6 +51,35 @@ TEST_F(PoweredDevicesTest, OnlyTheHeroPressesTheButtonAndItCutsThePowerForGood)
     }
     EXPECT_FALSE(gate->IsLive());
     EXPECT_FALSE(turret->IsTurrelWork());
+}
+
+TEST_F(PoweredDevicesTest, AJammerFindsEveryDeviceAndStopsOnlyTheKindsItIsFor)
+{
+    const Ref<AlertCamera> camera = Spawn<AlertCamera>("devices/camera", {8, 0, -3});
+    RunFrames();
+    const List<Ref<IJammerable>> devices = Scenes::FindAll<IJammerable>();
+    std::map<JammerableType, int> kinds;
+    for (const Ref<IJammerable>& device : devices) {
+        ASSERT_TRUE(device.As<Component>()) << "a jammer measures its way to each";
+        ++kinds[device->GetJammerableType()];
+    }
+    EXPECT_EQ(kinds, (std::map<JammerableType, int>{
+                         {JammerableType::Turret, 1}, {JammerableType::Camera, 1}, {JammerableType::Laser, 1}}));
+
+    const JammerableType mask = JammerableType::Turret | JammerableType::Laser;
+    for (const Ref<IJammerable>& device : devices) {
+        if ((device->GetJammerableType() & mask) != JammerableType::None) {
+            device->JamOff();
+        }
+    }
+    EXPECT_FALSE(turret->IsTurrelWork());
+    EXPECT_FALSE(gate->IsLive());
+    EXPECT_TRUE(camera->Active());
+    for (const Ref<IJammerable>& device : devices) {
+        device->JamOn();
+    }
+    EXPECT_TRUE(turret->IsTurrelWork());
+    EXPECT_TRUE(gate->IsLive());
 }
 
 class MoverTest : public DeviceTest {
