@@ -32,6 +32,8 @@ public:
     bool DestroysWhenDone() const { return destroyWhenDone; }
     float Duration() const { return delay + duration; }
     float LongestLifetime() const { return lifetime.high; }
+    /// Whether its particles move with the object rather than stay where they were born.
+    bool SimulatesLocally() const { return local; }
 
     /// For the particles yet to be born.
     void SetStartColor(Color newColor);
