@@ -94,11 +94,11 @@ void SprayShootModFSM::Act(float delta)
     if (!targeting->HasTarget()) {
         stateTimer -= Time::Delta();
     }
-    cone->GetTransform().SetRotation(Yaw::Rotation(startAngle));
-
     rotationTimer += delta;
     const float phase = rotationTimer / data->rotationTime * kPi * sweepPhase;
     GetTransform().SetRotation(Yaw::Rotation(startAngle + std::sin(phase) * data->rotationSpan));
+    // After he has turned, since the cone turns with him.
+    cone->GetTransform().SetRotation(Yaw::Rotation(startAngle));
 }
 
 void SprayShootModFSM::StartSpray()
