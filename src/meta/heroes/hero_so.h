@@ -42,6 +42,7 @@ public:
     StarsPage GetStarsRemainder() const;
     bool IsMaster() const { return GetStars() >= starsToMaster; }
 
+    const HeroSkin& PlainSkin() const { return skin; }
     const HeroSkin& MasterSkin() const { return masterSkin; }
     const HeroSkin& CurrentSkin() const { return IsMaster() ? masterSkin : skin; }
     Ref<Sprite> MasterSkinSprite() const { return masterSkinSprite; }

@@ -5,14 +5,18 @@
 #include "levels/flow/level_flow_controller.h"
 #include "levels/flow/level_start_functions.h"
 #include "meta/heroes/hero_manager.h"
+#include "meta/heroes/hero_so.h"
 #include "meta/items/items_collection.h"
 #include "meta/items/player_inventory.h"
+#include "meta/items/player_weapon.h"
 #include "meta/items/player_weapon_upgrade.h"
 #include "meta/shop/shop_items_pool.h"
 #include "player/character/game_connector.h"
 #include "player/visuals/player_color_changer.h"
 #include "units/perception/noise_silencer.h"
 #include "units/skins/player_skin_host.h"
+
+#include <fmt/format.h>
 
 namespace nightjar {
 
@@ -27,6 +31,25 @@ void PlayerHeroLoadout::Describe(Type<PlayerHeroLoadout>& type)
     type.Field("inventory", &PlayerHeroLoadout::inventory).Required();
     type.Field("pool", &PlayerHeroLoadout::pool).Required();
     type.Field("itemsCollection", &PlayerHeroLoadout::itemsCollection).Required();
+    type.Rule(&PlayerHeroLoadout::CheckAuthoring);
+}
+
+/// A hero's default weapon comes with him and has no upgrade. In the catalogue it would be on offer, and a shop that
+/// offers weapons only to a hero whose weapon has no upgrade would never do so again.
+void PlayerHeroLoadout::CheckAuthoring(Complaints& complaints) const
+{
+    if (!heroManager || !itemsCollection) {
+        return;
+    }
+    for (const Ref<HeroSO>& hero : heroManager->GetPlayableHeroes()) {
+        for (const HeroSkin* skin : {&hero->PlainSkin(), &hero->MasterSkin()}) {
+            const Ref<PlayerWeapon> weapon = skin->DefaultWeapon();
+            if (weapon && itemsCollection->GetWeaponById(weapon->ID()) == weapon) {
+                complaints.push_back(fmt::format("'{}', a default weapon of {}, must stay out of the catalogue",
+                                                 weapon->ID(), hero->HeroID()));
+            }
+        }
+    }
 }
 
 void PlayerHeroLoadout::OnWake()

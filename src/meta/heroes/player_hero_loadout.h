@@ -30,6 +30,7 @@ private:
     void SetAutoItems(const HeroSO& hero, bool withBought) const;
     void ApplyNonWeapons();
     void ClearAllHeroUnlockedWeapons() const;
+    void CheckAuthoring(Complaints& complaints) const;
 
     Ref<LevelFlowController> flowController;
     Ref<LevelStartFunctions> levelStartFunctions;

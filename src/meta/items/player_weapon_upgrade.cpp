@@ -30,7 +30,7 @@ void PlayerWeaponUpgrade::Apply()
 void PlayerWeaponUpgrade::CheckOn(const PlayerWeapon& weapon, Complaints& complaints) const
 {
     if (weapon.MyWeaponGameplay()) {
-        weapon.MyWeaponGameplay()->CheckModifications(upgrades, complaints);
+        weapon.MyWeaponGameplay()->CheckUpgrade(upgrades, complaints);
     }
 }
 

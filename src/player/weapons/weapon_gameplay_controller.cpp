@@ -1,8 +1,16 @@
 #include "player/weapons/weapon_gameplay_controller.h"
 
+#include "engine/content/type.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/component_search.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
+#include "player/projectiles/player_projectile_boomerang.h"
+#include "player/weapons/attacks/iweapon_attack_element.h"
+#include "player/weapons/modifications/explosive_and_recoil_on_hit_mod_so.h"
 #include "player/weapons/modifications/weapon_stats_mod_so.h"
+#include "player/weapons/reloading/weapon_reloader_two_katanas.h"
+#include "player/weapons/skins/throwable_skin.h"
 #include "player/weapons/skins/weapon_skin_x.h"
 
 #include <fmt/format.h>
@@ -147,6 +155,10 @@ void WeaponGameplayController::CheckAuthoring(Complaints& complaints) const
         complaints.emplace_back("a weapon's skin must be on the same object as its controller");
         return;
     }
+    // The reloader's blink pauses would leave a thrown item at the scale 0 of its throw.
+    if (Get<ThrowableSkin>() && dynamic_cast<const WeaponReloaderTwoKatanas*>(reloader.get())) {
+        complaints.emplace_back("a ThrowableSkin never grows back under a WeaponReloaderTwoKatanas");
+    }
     if (attacker && upgrader && skinToGameplayAdapter) {
         CheckAttackDelay(attacker->GetAttackDelay(), complaints);
         CheckModifications(upgrader->IntrinsicMods(), complaints);
@@ -163,6 +175,62 @@ void WeaponGameplayController::CheckModifications(const List<Ref<WeaponModificat
         const Ref<WeaponStatsModSO> stats = modification.As<WeaponStatsModSO>();
         if (const auto attackDelay = stats ? stats->NewValueOf(WeaponModifyType::AttackDelay) : std::nullopt) {
             CheckAttackDelay(std::get<float>(*attackDelay), complaints);
+        }
+        if (modification) {
+            CheckModification(*modification, complaints);
+        }
+    }
+}
+
+void WeaponGameplayController::CheckModification(const WeaponModificationSO& modification, Complaints& complaints) const
+{
+    const IWeaponAttackElement* element = attacker->AttackElement();
+    if (!element) {
+        return;
+    }
+    const Ref<PlayerProjectile> projectile = element->LaunchedProjectile();
+    if (modification.ActsOnHits() && !element->ReportsHits()) {
+        complaints.emplace_back(
+            "a modification that acts on hits needs a ranged or wave weapon: no other reports them");
+    }
+    if (modification.NeedsProjectile() && !projectile) {
+        complaints.emplace_back("this modification works on the projectile of each hit, and the weapon launches none");
+    }
+    const auto* sticky = dynamic_cast<const ExplosiveAndRecoilOnHitModSO*>(&modification);
+    if (sticky && projectile && !projectile->GetInChildren<Renderer>()) {
+        complaints.emplace_back("a sticky charge is seen on its projectile, which needs a renderer");
+    }
+    const List<ProjectileModifyType> projectileStats = modification.ProjectileStatsSet();
+    const bool boomerang = static_cast<bool>(projectile.As<PlayerProjectileBoomerang>());
+    if (!boomerang && projectileStats.Contains(ProjectileModifyType::BoomerangBouncesN)) {
+        complaints.emplace_back("BoomerangBouncesN belongs only on weapons that throw a boomerang");
+    }
+}
+
+void WeaponGameplayController::CheckUpgrade(const List<Ref<WeaponModificationSO>>& upgrades,
+                                            Complaints& complaints) const
+{
+    CheckModifications(upgrades, complaints);
+    if (!upgrader) {
+        return;
+    }
+    for (const Ref<WeaponModificationSO>& upgrade : upgrades) {
+        for (const Ref<WeaponModificationSO>& intrinsic : upgrader->IntrinsicMods()) {
+            if (!upgrade || !intrinsic) {
+                continue;
+            }
+            for (const WeaponModifyType stat : upgrade->WeaponStatsSet()) {
+                if (intrinsic->WeaponStatsSet().Contains(stat)) {
+                    complaints.push_back(
+                        fmt::format("the upgrade and the weapon's own modifications both set {}", NameOf(stat)));
+                }
+            }
+            for (const ProjectileModifyType stat : upgrade->ProjectileStatsSet()) {
+                if (intrinsic->ProjectileStatsSet().Contains(stat)) {
+                    complaints.push_back(
+                        fmt::format("the upgrade and the weapon's own modifications both set {}", NameOf(stat)));
+                }
+            }
         }
     }
 }

@@ -50,8 +50,11 @@ public:
     void UpgradeWith(const List<Ref<WeaponModificationSO>>& upgrades);
     void DisableIntrinsicMods();
 
-    /// For an authoring rule: complains if these modifications would break the weapon's timing.
+    /// For an authoring rule: complains if these modifications would break the weapon's timing, or could not act on it.
     void CheckModifications(const List<Ref<WeaponModificationSO>>& modifications, Complaints& complaints) const;
+    /// Also complains if an upgrade sets a stat that the weapon's own modifications set too: whichever comes later
+    /// would win, and the upgrade would do nothing or undo them.
+    void CheckUpgrade(const List<Ref<WeaponModificationSO>>& upgrades, Complaints& complaints) const;
 
     static void Describe(Type<WeaponGameplayController>& type);
 
@@ -64,6 +67,7 @@ private:
 
     void CheckAuthoring(Complaints& complaints) const;
     void CheckAttackDelay(float attackDelay, Complaints& complaints) const;
+    void CheckModification(const WeaponModificationSO& modification, Complaints& complaints) const;
 
     std::unique_ptr<IWeaponTargetChecker> targetChecker;
     std::unique_ptr<IWeaponAttacker> attacker;

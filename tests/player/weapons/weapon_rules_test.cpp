@@ -35,7 +35,18 @@ TEST_F(WeaponRulesTest, AWeaponThatWouldMisbehaveIsAContentError)
         {"shotgun", controller("attacker: {attackElement: {projectileToShoot: null}}"), "projectileToShoot"},
         {"rifle", "children: {Muzzle/Trail: {rotation: [0, 0, 0]}}", "along the barrel"},
         {"knife", "components: {MeleeSkin: {animationStyles: []}}", "animationStyles"},
+        {"throwing_knife", controller("reloader: {class: WeaponReloaderTwoKatanas, cooldownSlow: 1}"),
+         "never grows back"},
+        {"sabre", controller("upgrader: {intrinsicMods: [{class: ExplosionOnHitModSO, explosionRadius: 1}]}"),
+         "ranged or wave weapon"},
+        {"rifle",
+         controller("upgrader: {intrinsicMods: [{class: ShardsGenerationModSO, shardProjectile: projectiles/bullet}]}"),
+         "launches none"},
+        {"bow", controller("attacker: {attackElement: {projectileToShoot: shots/unseen}}"), "needs a renderer"},
+        {"shotgun", modified("weaponModify: false, projectileModifyType: BoomerangBouncesN, dataInt: 2"),
+         "throw a boomerang"},
     };
+    AddFile("shots/unseen", "{extends: items/weapons/shots/arrow, children: {Model: {active: false}}}");
     int made = 0;
     for (const Case& broken : cases) {
         const std::string id = fmt::format("weapons/broken{}", ++made);
@@ -43,6 +54,17 @@ TEST_F(WeaponRulesTest, AWeaponThatWouldMisbehaveIsAContentError)
         Content::Load<Object>(id);
         EXPECT_THAT(TakeContentErrors(), testing::Contains(testing::HasSubstr(broken.complaint))) << broken.changes;
     }
+}
+
+TEST_F(WeaponRulesTest, AnUpgradeThatSetsWhatTheWeaponSetsOfItsOwnIsAContentError)
+{
+    AddFile("weapons/steady", "{extends: items/weapons/dual_pistols, components: {WeaponGameplayController: "
+                              "{upgrader: {intrinsicMods: [{class: WeaponStatsModSO, modifies: "
+                              "[{weaponModifyType: ShotsPerAttack, dataInt: 1}]}]}}}}");
+    AddFile("steady_catalogue", "{class: ItemsCollection, itemsCostDataSO: economy/item_prices, weapons: "
+                                "[{weapon: weapons/steady, upgrades: [items/weapons/upgrades/hair_triggers]}]}");
+    Content::Load<Asset>("steady_catalogue");
+    EXPECT_THAT(TakeContentErrors(), testing::ElementsAre(testing::HasSubstr("both set ShotsPerAttack")));
 }
 
 }  // namespace

@@ -16,6 +16,13 @@ public:
     /// Only a ranged weapon picks targets behind glass.
     virtual bool IsRanged() const = 0;
     virtual void ApplyStatsModification(WeaponModifyType, const ModifyData&) {}
+
+    // For the authoring rules.
+
+    /// Whether its strikes reach the weapon's modifications as hits.
+    virtual bool ReportsHits() const { return IsRanged(); }
+    /// The template of what it launches, if it launches projectiles.
+    virtual Ref<PlayerProjectile> LaunchedProjectile() const { return nullptr; }
 };
 
 }  // namespace nightjar

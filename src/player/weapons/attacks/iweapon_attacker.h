@@ -8,6 +8,7 @@ namespace nightjar {
 
 class EnemyFSM;
 class IShootPositionGiver;
+class IWeaponAttackElement;
 class WeaponGameplayController;
 
 /// Turns the decision to attack into a wind-up, an aim and a strike.
@@ -35,6 +36,8 @@ public:
     virtual float GetAimDelay() const = 0;
     /// Likewise until the animation holds still; 0 if it never does.
     virtual float GetAnimationStopDelay() const = 0;
+    /// For the authoring rules.
+    virtual const IWeaponAttackElement* AttackElement() const = 0;
 };
 
 }  // namespace nightjar

@@ -25,6 +25,7 @@ public:
     float GetAttackDelay() const override { return attackDelay; }
     float GetAimDelay() const override;
     float GetAnimationStopDelay() const override;
+    const IWeaponAttackElement* AttackElement() const override { return attackElement.get(); }
 
     static void Describe(Type<WeaponAttacker>& type);
 

@@ -15,6 +15,10 @@ public:
     void AttackAtDirection(Vec3 initialPosition, Vec3 attackDirection) override;
     bool IsRanged() const override { return true; }
     void ApplyStatsModification(WeaponModifyType modifyType, const ModifyData& modifyData) override;
+    Ref<PlayerProjectile> LaunchedProjectile() const override
+    {
+        return shootType == ShootType::Instant ? nullptr : projectileToShoot;
+    }
 
     static void Describe(Type<WeaponRangedAttackElement>& type);
 

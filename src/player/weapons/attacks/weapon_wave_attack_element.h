@@ -21,6 +21,7 @@ public:
     bool IsRanged() const override { return false; }
     /// Takes its opening, its reach, and whether it deals damage at all.
     void ApplyStatsModification(WeaponModifyType modifyType, const ModifyData& modifyData) override;
+    bool ReportsHits() const override { return true; }
 
     static void Describe(Type<WeaponWaveAttackElement>& type);
 

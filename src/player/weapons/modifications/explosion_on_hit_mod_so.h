@@ -14,6 +14,7 @@ public:
     void OnUpgradeApply(Ref<WeaponGameplayController>) override {}
     void OnProjectileLaunch(Ref<WeaponGameplayController>, Ref<PlayerProjectile>) override {}
     void OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile, Ref<IHittable> target) override;
+    bool ActsOnHits() const override { return true; }
 
     /// At `pos`, sparing `ignoreTarget`.
     void Explosion(Vec3 pos, Ref<IHittable> ignoreTarget) const;

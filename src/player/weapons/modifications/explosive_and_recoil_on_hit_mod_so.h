@@ -15,6 +15,7 @@ class Damageable;
 class ExplosiveAndRecoilOnHitModSO : public ExplosionOnHitModSO {
 public:
     void OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile, Ref<IHittable> target) override;
+    bool NeedsProjectile() const override { return true; }
 
     /// For an authoring rule: a projectile that clings goes after five seconds, so the charge must go off sooner.
     float DetonationTime() const { return detonationTime; }

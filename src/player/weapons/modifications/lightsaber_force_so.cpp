@@ -76,6 +76,12 @@ void LightsaberForceSO::OnUpgradeApply(Ref<WeaponGameplayController> weapon)
     CreateZone();
 }
 
+List<WeaponModifyType> LightsaberForceSO::WeaponStatsSet() const
+{
+    return {WeaponModifyType::WaveDamageIgnore, WeaponModifyType::AttackDelay, WeaponModifyType::ShootDistance,
+            WeaponModifyType::AttackCooldown};
+}
+
 void LightsaberForceSO::RestyleSkin(const WeaponGameplayController& weapon) const
 {
     const Ref<MeleeSkin> skin = weapon.Get<MeleeSkin>();

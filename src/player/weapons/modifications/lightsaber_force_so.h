@@ -22,6 +22,8 @@ public:
     void OnUpgradeApply(Ref<WeaponGameplayController> weapon) override;
     void OnProjectileLaunch(Ref<WeaponGameplayController>, Ref<PlayerProjectile>) override {}
     void OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile, Ref<IHittable> target) override;
+    bool ActsOnHits() const override { return true; }
+    List<WeaponModifyType> WeaponStatsSet() const override;
 
     static void Describe(Type<LightsaberForceSO>& type);
 

@@ -12,6 +12,10 @@ public:
     void OnUpgradeApply(Ref<WeaponGameplayController> weapon) override;
     void OnProjectileLaunch(Ref<WeaponGameplayController>, Ref<PlayerProjectile>) override {}
     void OnHit(Ref<WeaponGameplayController>, Ref<PlayerProjectile>, Ref<IHittable>) override {}
+    List<WeaponModifyType> WeaponStatsSet() const override
+    {
+        return {WeaponModifyType::SplashDistance, WeaponModifyType::SplashAngle};
+    }
 
     static void Describe(Type<MeleeSplashChangeSO>& type);
 

@@ -15,6 +15,8 @@ class PanicAndExplosionOnHitModSO : public ExplosionOnHitModSO {
 public:
     void OnUpgradeApply(Ref<WeaponGameplayController> weapon) override;
     void OnProjectileLaunch(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile) override;
+    bool NeedsProjectile() const override { return true; }
+    List<ProjectileModifyType> ProjectileStatsSet() const override { return {ProjectileModifyType::StayInWalls}; }
     void OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile, Ref<IHittable> target) override;
 
     static void Describe(Type<PanicAndExplosionOnHitModSO>& type);

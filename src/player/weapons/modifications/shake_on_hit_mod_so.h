@@ -18,6 +18,7 @@ public:
     void OnUpgradeApply(Ref<WeaponGameplayController> weapon) override;
     void OnProjectileLaunch(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile) override;
     void OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile, Ref<IHittable> target) override;
+    bool ActsOnHits() const override { return true; }
 
     void Electrify(Ref<WeaponGameplayController> weapon, Ref<IHittable> target) const;
     /// A bolt from one to the other, for half a second.

@@ -18,6 +18,8 @@ public:
     void OnUpgradeApply(Ref<WeaponGameplayController>) override {}
     void OnProjectileLaunch(Ref<WeaponGameplayController>, Ref<PlayerProjectile>) override {}
     void OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> projectile, Ref<IHittable> target) override;
+    bool ActsOnHits() const override { return true; }
+    bool NeedsProjectile() const override { return true; }
 
     /// A shard's burst. Unlike an explosion on hit, a shield can turn it.
     void Explosion(Vec3 pos) const;

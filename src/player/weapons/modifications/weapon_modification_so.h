@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/list.h"
 #include "engine/content/asset.h"
+#include "player/weapons/weapon_stats.h"
 
 namespace nightjar {
 
@@ -21,6 +23,18 @@ public:
 };
 
 /// A modification as content. One asset serves every weapon that it is applied to.
-class WeaponModificationSO : public Asset, public IWeaponModification {};
+class WeaponModificationSO : public Asset, public IWeaponModification {
+public:
+    // For the authoring rules, which check it against the weapon that takes it.
+
+    /// The weapon stats that it sets when it is applied.
+    virtual List<WeaponModifyType> WeaponStatsSet() const { return {}; }
+    /// The projectile stats that it sets at each launch.
+    virtual List<ProjectileModifyType> ProjectileStatsSet() const { return {}; }
+    /// Whether it acts on hits, which only ranged and wave weapons report.
+    virtual bool ActsOnHits() const { return false; }
+    /// Whether it needs the projectile of a hit, which only weapons that launch them have.
+    virtual bool NeedsProjectile() const { return false; }
+};
 
 }  // namespace nightjar

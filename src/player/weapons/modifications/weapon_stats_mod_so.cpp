@@ -58,6 +58,28 @@ std::optional<ModifyData> WeaponStatsModSO::NewValueOf(WeaponModifyType stat) co
     return value;
 }
 
+List<WeaponModifyType> WeaponStatsModSO::WeaponStatsSet() const
+{
+    List<WeaponModifyType> stats;
+    for (const ModifyElement& element : modifies) {
+        if (element.WeaponModify()) {
+            stats.push_back(element.GetWeaponModifyType());
+        }
+    }
+    return stats;
+}
+
+List<ProjectileModifyType> WeaponStatsModSO::ProjectileStatsSet() const
+{
+    List<ProjectileModifyType> stats;
+    for (const ModifyElement& element : modifies) {
+        if (!element.WeaponModify()) {
+            stats.push_back(element.GetProjectileModifyType());
+        }
+    }
+    return stats;
+}
+
 ModifyDataType WeaponStatsModSO::GetDataTypeForWeaponModify(WeaponModifyType mod)
 {
     switch (mod) {

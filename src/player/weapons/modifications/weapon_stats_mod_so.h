@@ -20,6 +20,8 @@ public:
 
     /// What it leaves this stat of a weapon at, if it sets it.
     std::optional<ModifyData> NewValueOf(WeaponModifyType stat) const;
+    List<WeaponModifyType> WeaponStatsSet() const override;
+    List<ProjectileModifyType> ProjectileStatsSet() const override;
 
     static DataType GetDataTypeForWeaponModify(WeaponModifyType mod);
     static DataType GetDataTypeForProjectileModify(ProjectileModifyType mod);
