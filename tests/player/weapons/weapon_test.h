@@ -28,8 +28,9 @@ protected:
             const Vec3 at = kHero + Vec3(guardOffsets[i].x, 0, guardOffsets[i].y);
             level += fmt::format("  Guard{}: {{use: weapons/sandbag, position: [{}, 0, {}]}}\n", i, at.x, at.z);
         }
-        AddFile("levels/range_with_guards", level);
-        playtest::EnterLevel("levels/range_with_guards");
+        const std::string id = fmt::format("levels/range_with_guards{}", ++rangesMade);
+        AddFile(id, level);
+        playtest::EnterLevel(id);
         RunFor(3);
         Time::SetScale(1);
         GameConnector::Player()->SetEnabled(true);
@@ -82,6 +83,7 @@ protected:
 
 private:
     int weaponsMade = 0;
+    int rangesMade = 0;
 };
 
 }  // namespace nightjar
