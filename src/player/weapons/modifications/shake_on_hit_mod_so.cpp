@@ -139,9 +139,11 @@ void ShakeOnHitModSO::DrawTrail(SpriteRenderer& bolt, Vec3 start, Vec3 end)
     const float length = Length(way);
     placed.SetPosition((start + end) / 2.0f);
     placed.SetLocalScale({kBoltWidth, kBoltLength * length, placed.LocalScale().z});
-    // A guard who is his own first bounce gives no way to turn to.
+    // A guard who is his own first bounce gives no way to turn to. Round the way, it turns its face up to the camera.
     if (length > kTinyLength) {
-        placed.SetRotation(FromToRotation(kUp, -way));
+        const Vec3 along = way / length;
+        const Vec3 face = kUp - along * Dot(kUp, along);
+        placed.SetRotation(Length(face) > kTinyLength ? LookRotation(face, -along) : FromToRotation(kUp, -way));
     }
 }
 
