@@ -8,6 +8,7 @@
 #include "player/projectiles/player_projectile_boomerang.h"
 #include "player/weapons/attacks/iweapon_attack_element.h"
 #include "player/weapons/modifications/explosive_and_recoil_on_hit_mod_so.h"
+#include "player/weapons/modifications/lightsaber_force_so.h"
 #include "player/weapons/modifications/weapon_stats_mod_so.h"
 #include "player/weapons/reloading/weapon_reloader_two_katanas.h"
 #include "player/weapons/skins/throwable_skin.h"
@@ -158,6 +159,12 @@ void WeaponGameplayController::CheckAuthoring(Complaints& complaints) const
     // The reloader's blink pauses would leave a thrown item at the scale 0 of its throw.
     if (Get<ThrowableSkin>() && dynamic_cast<const WeaponReloaderTwoKatanas*>(reloader.get())) {
         complaints.emplace_back("a ThrowableSkin never grows back under a WeaponReloaderTwoKatanas");
+    }
+    if (upgrader && std::ranges::any_of(upgrader->IntrinsicMods(), [](const Ref<WeaponModificationSO>& modification) {
+            return static_cast<bool>(modification.As<LightsaberForceSO>());
+        })) {
+        // It takes the wave's own damage away: it is what a player buys for a wave weapon, not what the weapon is.
+        complaints.emplace_back("the force pull is bought as an upgrade, never a weapon's own modification");
     }
     if (attacker && upgrader && skinToGameplayAdapter) {
         CheckAttackDelay(attacker->GetAttackDelay(), complaints);

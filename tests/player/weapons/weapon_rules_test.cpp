@@ -43,6 +43,10 @@ TEST_F(WeaponRulesTest, AWeaponThatWouldMisbehaveIsAContentError)
          controller("upgrader: {intrinsicMods: [{class: ShardsGenerationModSO, shardProjectile: projectiles/bullet}]}"),
          "launches none"},
         {"bow", controller("attacker: {attackElement: {projectileToShoot: shots/unseen}}"), "needs a renderer"},
+        {"beam_sword",
+         controller("upgrader: {intrinsicMods: [{class: LightsaberForceSO, newAnimStyle: 13, newAttackCD: 1, "
+                    "pullDistance: 4, zoneMaterial: materials/decal}]}"),
+         "bought as an upgrade"},
         {"shotgun", modified("weaponModify: false, projectileModifyType: BoomerangBouncesN, dataInt: 2"),
          "throw a boomerang"},
     };
