@@ -8,6 +8,8 @@
 
 namespace nightjar {
 
+class UINewBossKillScreen;
+
 struct MainMenuParameters {
     bool instantly = false;  // without fading in
     bool withMenuButtons = false;
@@ -45,6 +47,10 @@ public:
     void RaiseCompleteLevel() { EventCompleteLevel.Raise(); }
 
     static void Describe(Type<GameMode>& type);
+
+protected:
+    /// How a contract ends: its screen is shown, and the level is complete when the player goes on from it.
+    void EndContract(UINewBossKillScreen& contractScreen);
 
 private:
     GameModeType gameModeType = GameModeType::Default;

@@ -11,6 +11,7 @@
 #include "levels/tutorial/ui_tutorial_final_screen.h"
 #include "player/character/game_connector.h"
 #include "services/audio/music_player.h"
+#include "ui/screens/contract/ui_new_boss_kill_screen.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
 #include "units/body/damageable.h"
 #include "units/enemies/enemy_fsm.h"
@@ -37,6 +38,7 @@ void GameModeDefaultAbstract::Describe(Type<GameModeDefaultAbstract>& type)
     type.Field("enemyCollection", &GameModeDefaultAbstract::enemyCollection).Required();
     type.Field("tutorScreen", &GameModeDefaultAbstract::tutorScreen).Required();
     type.Field("uiRateUs", &GameModeDefaultAbstract::uiRateUs).Required();
+    type.Field("uiBossCardsScreen", &GameModeDefaultAbstract::uiBossCardsScreen).Required();
     type.Field("levelProgressNode", &GameModeDefaultAbstract::levelProgressNode).Required();
 }
 
@@ -71,6 +73,10 @@ void GameModeDefaultAbstract::OnStartLevel()
 void GameModeDefaultAbstract::WinLevel()
 {
     DLog::Log("Wins!!!");
+    if (!levelManager->IsTutorial() && levelManager->IsLastLevel()) {
+        EndContract(*uiBossCardsScreen);
+        return;
+    }
     RaiseCompleteLevel();
 }
 

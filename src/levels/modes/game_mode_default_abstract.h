@@ -10,6 +10,7 @@ class GameplayFlow;
 class LevelProgressNodeHandler;
 class MusicPlayer;
 class PlayerStatsHandler;
+class UINewBossKillScreen;
 class UIRateUsScreen;
 class UITutorialFinalScreen;
 
@@ -41,6 +42,7 @@ private:
 
     Ref<UITutorialFinalScreen> tutorScreen;
     Ref<UIRateUsScreen> uiRateUs;
+    Ref<UINewBossKillScreen> uiBossCardsScreen;
     bool isFirstProposal = false;
 };
 

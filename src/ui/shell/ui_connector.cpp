@@ -14,6 +14,7 @@
 #include "ui/boss/ui_boss_fight_label.h"
 #include "ui/boss/ui_boss_hp_bar.h"
 #include "ui/hud/ui_game_menu.h"
+#include "ui/screens/contract/ui_new_boss_kill_screen.h"
 #include "ui/screens/dialogs/quit_screen.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
 #include "ui/screens/fail/ui_death_screen.h"
@@ -34,6 +35,7 @@ void UIConnector::Describe(Type<UIConnector>& type)
     type.Field("uiBossHPBar", &UIConnector::uiBossHPBar).Required();
     type.Field("bossFightLabel", &UIConnector::bossFightLabel).Required();
     type.Field("uiDeathScreen", &UIConnector::uiDeathScreen);
+    type.Field("uiBossKillScreen", &UIConnector::uiBossKillScreen);
     type.Field("uiTransition", &UIConnector::uiTransition).Required();
     type.Field("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     type.Field("rateUs", &UIConnector::rateUs);

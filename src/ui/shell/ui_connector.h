@@ -12,6 +12,7 @@ class UIBossFightLabel;
 class UIBossHPBar;
 class UIDeathScreen;
 class UIGameMenu;
+class UINewBossKillScreen;
 class UIRateUsScreen;
 class UITransition;
 class UITutorialFinalScreen;
@@ -29,6 +30,7 @@ public:
     static Ref<UIBossHPBar> GetBossHPBar() { return Instance()->uiBossHPBar; }
     static Ref<UIBossFightLabel> GetBossFightLabel() { return Instance()->bossFightLabel; }
     static Ref<UIDeathScreen> GetDeathScreen() { return Instance()->uiDeathScreen; }
+    static Ref<UINewBossKillScreen> GetBossKillScreen() { return Instance()->uiBossKillScreen; }
     static Ref<UITransition> GetTransition() { return Instance()->uiTransition; }
     static Ref<UITutorialFinalScreen> GetTutorScreen() { return Instance()->uiTutorialEndScreen; }
     static Ref<UIRateUsScreen> GetRateUs() { return Instance()->rateUs; }
@@ -51,6 +53,7 @@ private:
     Ref<UIBossHPBar> uiBossHPBar;
     Ref<UIBossFightLabel> bossFightLabel;
     Ref<UIDeathScreen> uiDeathScreen;
+    Ref<UINewBossKillScreen> uiBossKillScreen;
     Ref<UITransition> uiTransition;
     Ref<UITutorialFinalScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;

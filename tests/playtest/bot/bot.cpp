@@ -21,7 +21,12 @@ constexpr float kStickReach = 0.25f;
 /// The buttons that lead onwards, the most wanted first: by what they are bound to, or by their objects' names. A
 /// stray back key may have left the quit dialog open over everything else.
 constexpr std::array kWaysOn{
-    "Stay", "UITutorialFinalScreen.Continue", "UILastChancePopup.OnLoseProgressButton", "Restart", "UIMainMenu.OnTap",
+    "Stay",
+    "UITutorialFinalScreen.Continue",
+    "UINewBossKillScreen.Continue",
+    "UILastChancePopup.OnLoseProgressButton",
+    "Restart",
+    "UIMainMenu.OnTap",
 };
 
 bool IsKnownAs(const Button& button, std::string_view way)
