@@ -8,6 +8,7 @@
 #include "support/in_level_test.h"
 #include "ui/screens/contract/ui_contract_card.h"
 #include "ui/screens/contract/ui_new_boss_kill_screen.h"
+#include "ui/widgets/ui_button.h"
 
 namespace nightjar {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(ContractDoneTest, TheRestOfTheLocationIsSpreadAndTheFinishedContractPaysO
     for (const Ref<UIContractCard>& card : cards) {
         spread.push_back(std::round(card->BaseTransform()->AnchoredPosition().x));
     }
-    EXPECT_THAT(spread, testing::ElementsAre(360, 120, -120, -360));
+    EXPECT_THAT(spread, testing::ElementsAre(400, 133, -133, -400));
     EXPECT_EQ(Shown(cards[0], "Header/Contract"), "CONTRACT 4");
 
     RunFor(6);
@@ -85,7 +86,9 @@ TEST_F(ContractDoneTest, TheRestOfTheLocationIsSpreadAndTheFinishedContractPaysO
     EXPECT_EQ(LevelManager::Instance()->CurrentPackNumber(), 1);
     EXPECT_FALSE(LevelEndFunctions::Instance()->levelIncreased);
 
-    screen->Continue();
+    const Ref<UIButton> go = Find<UIButton>("ContractDone/Go");
+    go->FakeClick();
+    go->FakeClick();
     EXPECT_EQ(closes, 1);
 }
 
