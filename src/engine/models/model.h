@@ -13,6 +13,8 @@ class Model : public Mesh {
 public:
     static void Describe(Type<Model>& type);
 
+    /// The bones that it is bound to, standing in the bind pose; none for a model that is not skinned.
+    Ref<Object> Skeleton() const { return skeleton; }
     /// A name from the palette, or a colour written out.
     std::optional<Color> FindColor(const std::string& name) const;
     /// Where a bone stands in the skeleton's own space.

@@ -8,6 +8,7 @@
 #include "meta/items/player_inventory.h"
 #include "player/character/character.h"
 #include "player/health/player_stats_handler.h"
+#include "player/perks/stealth_perk.h"
 #include "player/weapons/skins/weapon_skin_x.h"
 #include "player/weapons/weapon_gameplay_controller.h"
 #include "units/body/damageable.h"
@@ -98,12 +99,18 @@ void AttackerModule::OnFrame()
     const Vec3 position = GetTransform().Position();
     magnetic.SetValue({});
     const Ref<EnemyFSM> enemy = weapon->FindPotentialTarget(position);
-    if (!attacking) {
+    if (!attacking && !HiddenByStealth()) {
         CheckTarget(enemy);
     }
     if (enemy && weapon->IsMagnetic()) {
         magnetic.SetValue(Vec2(weapon->GetMagneticForce(enemy, position)));
     }
+}
+
+bool AttackerModule::HiddenByStealth()
+{
+    const Ref<StealthPerk> stealth = PlayerInventory::Instance()->GetPerkInstance<StealthPerk>();
+    return stealth && !stealth->Detectable();
 }
 
 void AttackerModule::CheckTarget(Ref<EnemyFSM> enemy)

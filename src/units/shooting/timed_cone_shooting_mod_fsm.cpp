@@ -7,6 +7,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/tweens.h"
+#include "meta/items/player_inventory.h"
+#include "player/perks/disguise_perk.h"
 #include "units/enemies/yaw.h"
 #include "units/perception/noise_transmitter.h"
 #include "units/skins/character_skin_host.h"
@@ -20,8 +22,13 @@ constexpr float kHesitation = 0.85f;     // seconds over a target that does not 
 constexpr float kAimerDelay = 0.2f;      // seconds for the animation to raise the gun
 constexpr float kNoiseInterval = 3;      // seconds
 
+/// A hostage, or the hero in a guard's clothes: either takes a moment to be seen for what it is.
 bool IsCalmTarget(const IUnit& target)
 {
+    if (target.Role() == UnitRole::Player) {
+        const Ref<DisguisePerk> disguise = PlayerInventory::Instance()->GetPerkInstance<DisguisePerk>();
+        return disguise && disguise->Disguised();
+    }
     return target.Role() == UnitRole::Hostage;
 }
 
