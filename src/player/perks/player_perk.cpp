@@ -9,7 +9,7 @@ NIGHTJAR_CLASS(PerksHolder);
 Ref<PerksHolder> PlayerPerk::GetOrInitHolder()
 {
     if (!perksHolder) {
-        perksHolder = Instantiate(PlayerInventory::Instance()->PerksHolderTemplate());
+        perksHolder = Instantiate(PlayerInventory::Instance()->PerksHolderPrefab());
     }
     return perksHolder;
 }
