@@ -21,6 +21,7 @@ void ShopItemsPool::Describe(Type<ShopItemsPool>& type)
         if (pool.shopHealthItems.Count() < 2) {
             complaints.emplace_back("the shop needs at least two health items");
         }
+        PlayerPerk::CheckEveryKindIn(pool.GetAllPerks(), "the shop", complaints);
     });
 }
 

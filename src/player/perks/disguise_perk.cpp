@@ -117,8 +117,9 @@ void DisguisePerk::TryDisguise()
     for (const Ref<EnemyFSM>& body : availableEnemyBodies) {
         // A body that has gone with its object is passed over.
         if (body && Length(WithY(body->HitBone()->Position() - hero, 0)) < disguiseActivationRange) {
-            availableEnemyBodies.Remove(body);
-            Disguise(body);
+            const Ref<EnemyFSM> worn = body;  // the list closes up over the one removed
+            availableEnemyBodies.Remove(worn);
+            Disguise(worn);
             return;
         }
     }

@@ -10,6 +10,8 @@ class PlayerStatsHandler;
 /// Some health or armour at the start of every level.
 class ExtraHealPerLevelPerk : public PlayerPerk {
 public:
+    /// Otherwise it gives armour.
+    bool HealsHealth() const { return healthAmount > 0; }
     std::string GetPerkValue() const override;
 
     static void Describe(Type<ExtraHealPerLevelPerk>& type);

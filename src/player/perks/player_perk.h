@@ -16,6 +16,10 @@ public:
     /// The number that a hero's page puts into the perk's description; empty if it has none.
     virtual std::string GetPerkValue() const { return {}; }
 
+    /// Complains unless the perks that are for sale here hold every kind that the game has, with both the health and
+    /// the armour of the extra heal.
+    static void CheckEveryKindIn(const List<Ref<PlayerPerk>>& perks, std::string_view where, Complaints& complaints);
+
 protected:
     PlayerPerk() = default;
 

@@ -3,15 +3,29 @@
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
 #include "player/health/player_stats_handler.h"
+#include "player/perks/jammer_perk_behaviour.h"
 #include "player/perks/simple_perks.h"
 #include "support/run_test.h"
 #include "units/body/enemy_ragdoll.h"
+#include "units/devices/ijammerable.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/model/enemy_collection.h"
 #include "units/perception/noise_silencer.h"
 
 namespace nightjar {
 namespace {
+
+/// Counts how often the jammer switches it.
+class Device : public Component, public IJammerable {
+public:
+    void JamOn() override { ++switchedOn; }
+    void JamOff() override { ++switchedOff; }
+    JammerableType GetJammerableType() const override { return type; }
+
+    JammerableType type = JammerableType::Camera;
+    int switchedOn = 0;
+    int switchedOff = 0;
+};
 
 class PerksTest : public RunTest {
 protected:
@@ -102,6 +116,40 @@ TEST_F(PerksTest, VampirismKeepsAFailedThrowUntilTheNextAttack)
         }
     }
     EXPECT_NEAR(heals, 20, 10);
+}
+
+TEST_F(PerksTest, TheJammerSilencesDevicesOfItsKindsWhileTheHeroIsNear)
+{
+    AddFile("test/jammer", R"(
+        extends: items/perks/jammer
+        components: {JammerPerk: {detectRadius: 3, jamTypes: [Camera, Laser]}})");
+    EnterLevel();
+    Transform& hero = GameConnector::Player()->GetTransform();
+    const auto place = [&](JammerableType type, Vec3 offset) {
+        const Ref<Device> device = Object::Create("Device")->Add<Device>();
+        device->type = type;
+        device->GetTransform().SetPosition(hero.Position() + offset);
+        return device;
+    };
+    const Ref<Device> camera = place(JammerableType::Camera, {2, 0, 0});
+    const Ref<Device> laser = place(JammerableType::Laser, {0, 0, 5});
+    const Ref<Device> turret = place(JammerableType::Turret, {1, 0, 0});
+    Inventory().TakeItem(Content::Load<PlayerItem>("test/jammer"), true);
+    RunFrames(2);
+    EXPECT_EQ(camera->switchedOff, 1);
+    EXPECT_EQ(laser->switchedOff, 0);
+
+    hero.SetPosition(hero.Position() + Vec3{0, 0, 3});
+    RunFrames(2);
+    EXPECT_EQ(camera->switchedOn, 1);
+    EXPECT_EQ(laser->switchedOff, 1);
+    hero.SetPosition(hero.Position() + Vec3{0, 0, -3});
+    RunFrames(2);
+    EXPECT_EQ(camera->switchedOff, 2);
+    EXPECT_EQ(laser->switchedOn, 1);
+    EXPECT_EQ(turret->switchedOff + turret->switchedOn, 0);
+    EXPECT_TRUE(JammerPerkBehaviour::HasTypeInMask(JammerableType::Laser, 6));
+    EXPECT_FALSE(JammerPerkBehaviour::HasTypeInMask(JammerableType::Turret, 6));
 }
 
 }  // namespace
