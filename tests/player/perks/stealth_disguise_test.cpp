@@ -216,5 +216,29 @@ TEST_F(DisguiseTest, EachBodyIsWornOnceAndTheDisguiseRunsOut)
     EXPECT_NE(Body()->GetMesh(), uniforms["First"]);
 }
 
+/// A guard in each booth, looking south out of it.
+TEST_F(DisguiseTest, AGuardWhoSeesHimInUniformTakesAMomentToRaiseTheAlarm)
+{
+    const auto secondsUntilAlarm = [this](bool inUniform) {
+        Enter("levels/guard_booths");
+        if (inUniform) {
+            KnockDown("Burster");
+            PlayFor(kRedress + 0.1f);
+            StandOn("Burster");
+            EXPECT_TRUE(PlayerInventory::Instance()->GetPerkInstance<DisguisePerk>()->Disguised());
+        }
+        const Ref<Renderer> cone = Find<Renderer>("Rifleman/Cone");
+        Hero().GetTransform().SetPosition(Find<Transform>("Rifleman")->Position() + kBack * 4.0f);
+        const double placed = Time::Now();
+        for (int frame = 0; frame < 400 && cone->GetMaterial()->Id() != "materials/cone_alert"; ++frame) {
+            RunFrames();
+        }
+        return Time::Now() - placed;
+    };
+    const double plain = secondsUntilAlarm(false);
+    EXPECT_LT(plain, 1);
+    EXPECT_NEAR(secondsUntilAlarm(true) - plain, 0.85, 0.05);
+}
+
 }  // namespace
 }  // namespace nightjar
