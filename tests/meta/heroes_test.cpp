@@ -37,12 +37,28 @@ protected:
                 "{extends: items/perks/silence, components: {SilencePerk: {id: Own, heroSpecific: test/ash}}}");
         AddFile("test/edge",
                 "{extends: items/weapons/upgrades/wall_scope, components: {PlayerWeaponUpgrade: {id: Edge}}}");
+        // The shop's items stay in the catalogue, which must know all that the shop offers.
+        AddFile("test/prices", R"(
+            extends: economy/item_prices
+            defaultCostData: {WeaponsCostData: {data: [{id: Second}, {id: Sabre}, {id: DualPistols}, {id: ThrowingKnife},
+                                                       {id: Shotgun}, {id: BurstGun}, {id: Rifle}]},
+                              UpgradesCostData: {data: [{id: Edge}, {id: Whirlwind}, {id: HairTriggers}, {id: KnifeFan},
+                                                        {id: TrickThrow}, {id: Buckshot}, {id: Ricochet}, {id: WallScope}]}})");
         AddFile("items/catalogue", R"(
             class: ItemsCollection
-            itemsCostDataSO:
-              defaultCostData: {WeaponsCostData: {data: [{id: Second}, {id: Edge}, {id: SpeedUp}]}}
-            weapons: [{weapon: test/second, upgrades: [test/edge]}]
-            perks: [items/perks/speed_up, test/perk])");
+            itemsCostDataSO: test/prices
+            weapons:
+              - {weapon: test/second, upgrades: [test/edge]}
+              - {weapon: items/weapons/sabre, upgrades: [items/weapons/upgrades/whirlwind]}
+              - {weapon: items/weapons/dual_pistols, upgrades: [items/weapons/upgrades/hair_triggers]}
+              - {weapon: items/weapons/throwing_knife, upgrades: [items/weapons/upgrades/knife_fan, items/weapons/upgrades/trick_throw]}
+              - {weapon: items/weapons/shotgun, upgrades: [items/weapons/upgrades/buckshot]}
+              - {weapon: items/weapons/burst_gun, upgrades: [items/weapons/upgrades/ricochet]}
+              - {weapon: items/weapons/rifle, upgrades: [items/weapons/upgrades/wall_scope]}
+            perks: [items/perks/speed_up, items/perks/additional_money, items/perks/extra_health, items/perks/hack,
+                    items/perks/silence, items/perks/hide_bodies, items/perks/full_armor, items/perks/health_regen,
+                    items/perks/extra_armor, items/perks/vampirism, test/perk]
+            otherItems: [items/supplies/bandage, items/supplies/medkit, items/supplies/armor_plate, items/supplies/coin_bag])");
         AddFile("heroes/roster", "{class: HeroContainer, heroes: [heroes/wren/hero, test/ash]}");
         wren = Content::Load<HeroSO>("heroes/wren/hero");
         ash = Content::Load<HeroSO>("test/ash");

@@ -99,6 +99,11 @@ Binding Binding::Remapped(const Remap& remap) const
     return copy;
 }
 
+bool Binding::Calls(const Described& on, std::string_view methodName) const
+{
+    return receiver.Get() == &on && method && method->name == methodName;
+}
+
 Node Binding::Write() const
 {
     return receiver ? Node::Quoted(fmt::format("{}.{}", receiver->Whereabouts(), method->name)) : Node();

@@ -16,6 +16,8 @@ public:
     void Call(const std::any& passed) const;
     Binding Remapped(const Remap& remap) const;
     Node Write() const;
+    /// Whether it calls this method of `on`.
+    bool Calls(const Described& on, std::string_view methodName) const;
 
 private:
     static std::optional<Binding> Read(Reader& reader, const Node& node, const std::type_info* passed);
@@ -40,6 +42,11 @@ public:
     }
 
     bool HasBindings() const { return !bindings.empty(); }
+    /// For an authoring rule: whether content has bound this method of `on` to it.
+    bool Calls(const Described& on, std::string_view methodName) const
+    {
+        return std::ranges::any_of(bindings, [&](const Binding& binding) { return binding.Calls(on, methodName); });
+    }
 
 private:
     friend struct Codec<BoundEvent>;

@@ -1,6 +1,7 @@
 #include "levels/modes/game_mode_default_abstract.h"
 
 #include "engine/content/type.h"
+#include "engine/prefs/preferences.h"
 #include "foundation/logging/dlog.h"
 #include "foundation/timers/singleton_timer.h"
 #include "levels/camera/camera_controller2.h"
@@ -9,7 +10,10 @@
 #include "levels/progression/level_manager.h"
 #include "levels/set_pieces/level_end_node.h"
 #include "levels/tutorial/ui_tutorial_final_screen.h"
+#include "meta/shop/proposal_manager.h"
+#include "meta_screens/proposal/ui_proposal_screen.h"
 #include "player/character/game_connector.h"
+#include "player/health/player_stats_handler.h"
 #include "services/audio/music_player.h"
 #include "ui/screens/contract/ui_new_boss_kill_screen.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
@@ -25,6 +29,12 @@ constexpr float kProgressBarStay = 1;
 constexpr float kFarewellDelay = 1;
 constexpr float kRideTime = 1;
 
+// The camera parks above the hero and the cards.
+constexpr float kParkingSpeed = 0.8f;
+constexpr float kParkingDistance = 1.5f;
+
+constexpr std::string_view kProposalPlace = "start_proposal";
+
 // The camera closes in on the last guard's end.
 constexpr float kLastKillDistance = 0.8f;
 constexpr float kLastKillZoomSpeed = 0.25f;
@@ -34,6 +44,8 @@ constexpr float kLastKillZoomSpeed = 0.25f;
 void GameModeDefaultAbstract::Describe(Type<GameModeDefaultAbstract>& type)
 {
     type.Extends<GameModeNoWithElevatorsIntro>();
+    type.Field("proposalManager", &GameModeDefaultAbstract::proposalManager).Required();
+    type.Field("uiProposalScreen", &GameModeDefaultAbstract::uiProposalScreen).Required();
     type.Field("gameplayFlow", &GameModeDefaultAbstract::gameplayFlow).Required();
     type.Field("enemyCollection", &GameModeDefaultAbstract::enemyCollection).Required();
     type.Field("tutorScreen", &GameModeDefaultAbstract::tutorScreen).Required();
@@ -66,7 +78,28 @@ std::optional<MainMenuParameters> GameModeDefaultAbstract::GetMainMenuParameters
 void GameModeDefaultAbstract::OnStartLevel()
 {
     DisableProgressBar();
+    if (isFirstProposal) {
+        cameraController->SetProposalGameplay(kParkingSpeed, kParkingDistance);
+        ShowProposalScreen(false, std::string(kProposalPlace));
+        return;
+    }
     cameraController->StartGame();
+    RaiseStartGameplay();
+}
+
+void GameModeDefaultAbstract::ShowProposalScreen(bool shop, const std::string& place)
+{
+    const bool onboarding = Preferences::GetInt(PREF_ONBOARDING_SHOP, 1) == 1;
+    proposalManager->ShowScreen(onboarding, shop, place);
+    uiProposalScreen->EventClose.Add(this, &GameModeDefaultAbstract::CloseProposalScreen);
+}
+
+/// Play starts once the proposal has closed.
+void GameModeDefaultAbstract::CloseProposalScreen()
+{
+    playerStats->SaveHealthArmor();
+    cameraController->StartGame();
+    Preferences::SetInt(PREF_ONBOARDING_SHOP, 0);
     RaiseStartGameplay();
 }
 

@@ -10,7 +10,9 @@ class GameplayFlow;
 class LevelProgressNodeHandler;
 class MusicPlayer;
 class PlayerStatsHandler;
+class ProposalManager;
 class UINewBossKillScreen;
+class UIProposalScreen;
 class UIRateUsScreen;
 class UITutorialFinalScreen;
 
@@ -18,10 +20,16 @@ class UITutorialFinalScreen;
 /// the ride up from the exit, and the tutorial's farewell.
 class GameModeDefaultAbstract : public GameModeNoWithElevatorsIntro {
 public:
+    /// 1 until a contract's first proposal has been closed once; while it is, that proposal is the run's very first.
+    static constexpr std::string_view PREF_ONBOARDING_SHOP = "G_Onboarding_shop";
+
     void Init() override;
     std::optional<MainMenuParameters> GetMainMenuParameters() const override;
     void OnStartLevel() override;
     void WinLevel() override;
+
+    void ShowProposalScreen(bool shop, const std::string& place);
+    void CloseProposalScreen();
 
     static void Describe(Type<GameModeDefaultAbstract>& type);
 
@@ -40,6 +48,8 @@ private:
     void OnPreHit(Ref<EnemyFSM> enemy);
     void EndTutorial();
 
+    Ref<ProposalManager> proposalManager;
+    Ref<UIProposalScreen> uiProposalScreen;
     Ref<UITutorialFinalScreen> tutorScreen;
     Ref<UIRateUsScreen> uiRateUs;
     Ref<UINewBossKillScreen> uiBossCardsScreen;

@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "foundation/logging/dlog.h"
 #include "meta/heroes/hero_so.h"
+#include "meta/shop/proposal_manager.h"
 
 namespace nightjar {
 
@@ -23,6 +24,11 @@ void PlayerItem::Describe(Type<PlayerItem>& type)
 Ref<Sprite> PlayerItem::GetSpecificHeroIcon() const
 {
     return heroSpecific->IconSprite();
+}
+
+int PlayerItem::GetShopCost() const
+{
+    return ProposalManager::Instance()->GetItemCost(*this);
 }
 
 void PlayerItem::Unlock() const

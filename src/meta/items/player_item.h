@@ -32,6 +32,8 @@ public:
     Ref<Sprite> DescriptionSprite() const { return descriptionSprite; }
     Ref<Sprite> GetWeaponIcon() const { return sprite; }
     Ref<Sprite> GetSpecificHeroIcon() const;
+    /// In coins, as the shop's proposals price it.
+    int GetShopCost() const;
 
     void Unlock() const;
     bool IsUnlocked() const;

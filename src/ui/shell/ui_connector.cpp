@@ -9,6 +9,7 @@
 #include "levels/progression/level_manager.h"
 #include "levels/tutorial/guid_fight_screen.h"
 #include "levels/tutorial/ui_tutorial_final_screen.h"
+#include "meta_screens/proposal/ui_proposal_screen.h"
 #include "publisher/build_settings.h"
 #include "publisher/publishers.h"
 #include "ui/boss/ui_boss_fight_label.h"
@@ -40,6 +41,7 @@ void UIConnector::Describe(Type<UIConnector>& type)
     type.Field("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     type.Field("rateUs", &UIConnector::rateUs);
     type.Field("guidFight", &UIConnector::guidFight);
+    type.Field("proposalScreen", &UIConnector::proposalScreen);
     type.Field("quitScreen", &UIConnector::quitScreen);
     type.Field("btn_Debug", &UIConnector::btn_Debug).Required();
     type.Field("pushItem", &UIConnector::pushItem).Required();

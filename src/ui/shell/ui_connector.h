@@ -13,6 +13,7 @@ class UIBossHPBar;
 class UIDeathScreen;
 class UIGameMenu;
 class UINewBossKillScreen;
+class UIProposalScreen;
 class UIRateUsScreen;
 class UITransition;
 class UITutorialFinalScreen;
@@ -35,6 +36,7 @@ public:
     static Ref<UITutorialFinalScreen> GetTutorScreen() { return Instance()->uiTutorialEndScreen; }
     static Ref<UIRateUsScreen> GetRateUs() { return Instance()->rateUs; }
     static Ref<GuidFightScreen> GetGuidFight() { return Instance()->guidFight; }
+    static Ref<UIProposalScreen> GetProposalScreen() { return Instance()->proposalScreen; }
 
     Ref<UIGameMenu> GetUIGameMenu() const { return uiGameMenu; }
     Ref<UIBossHPBar> GetUIBossHPBar() const { return uiBossHPBar; }
@@ -58,6 +60,7 @@ private:
     Ref<UITutorialFinalScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
     Ref<GuidFightScreen> guidFight;
+    Ref<UIProposalScreen> proposalScreen;
     Ref<QuitScreen> quitScreen;
     Ref<Button> btn_Debug;
     Ref<Rectangle> pushItem;

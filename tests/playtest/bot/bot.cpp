@@ -24,6 +24,7 @@ constexpr std::array kWaysOn{
     "Stay",
     "UITutorialFinalScreen.Continue",
     "UINewBossKillScreen.Continue",
+    "UIProposalScreen.OnCloseButton",
     "UILastChancePopup.OnLoseProgressButton",
     "Restart",
     "UIMainMenu.OnTap",
