@@ -197,7 +197,7 @@ TEST_F(ShopTest, ClosingWhileCardsFlyHandsEachOverOnce)
     EXPECT_EQ(Coins(), drawn);
     EXPECT_FLOAT_EQ(stats.Health(), health + 2);
     EXPECT_EQ(closes, 1);
-    EXPECT_FALSE(Find("UI/Proposal")->IsActive());
+    EXPECT_FALSE(Find("UICanvasStaticLower/Proposal")->IsActive());
 }
 
 TEST_F(ShopTest, ContinueAndTheAutomaticCloseEndTheShowingOnce)
@@ -358,7 +358,7 @@ TEST_F(ShopTest, AWeaponRoomOpensItsOfferOnceAndIsWonWhenItCloses)
     playtest::SavePosition(1, 3);
     playtest::EnterLevel("levels/night_shift/weapon_room");
     RunFor(8);
-    ASSERT_TRUE(Find("UI/Proposal")->IsActive());
+    ASSERT_TRUE(Find("UICanvasStaticLower/Proposal")->IsActive());
     Screen().OnCloseButton();
     RunFor(5);
     ASSERT_TRUE(Scenes::Find<LevelManager>());

@@ -55,7 +55,7 @@ TEST_F(CompensationTest, OnlyOrdinaryLevelsCountAndAShortPackHasNoSecondPhase)
 
 TEST_F(CompensationTest, WhatTheCardsShowIsWhatIsPaid)
 {
-    playtest::SavePosition(1, 3);
+    playtest::SavePosition(1, 4);
     playtest::EnterLevel("levels/hero_yard");
     RunFrames(2);
     Find("UICanvasStaticLower/Fail")->SetActive(true);

@@ -34,7 +34,7 @@ protected:
     /// At the end of the last level of this contract, whose progress has been saved.
     void EndContract(int pack)
     {
-        playtest::SavePosition(pack, 4);
+        playtest::SavePosition(pack, 5);
         Enter("levels/hero_yard");
         LevelManager::Instance()->SaveIncrementedLevel();
         screen = Find<UINewBossKillScreen>("ContractDone");
