@@ -29,25 +29,28 @@ protected:
             iconSprite: kit/icons/Star
             skinSprite: kit/icons/Person
             masterSkinSprite: kit/icons/Trophy)");
-        AddFile("test/first",
-                "{extends: items/weapons/sabre, components: {PlayerWeapon: {id: First, heroSpecific: test/ash}}}");
+        AddFile("test/first", "{extends: items/weapons/sabre, components: {PlayerWeapon: {id: First, heroSpecific: "
+                              "test/ash, rarity: Legendary}}}");
         AddFile("test/second",
                 "{extends: items/weapons/rifle, components: {PlayerWeapon: {id: Second, heroSpecific: test/ash}}}");
         AddFile("test/perk",
                 "{extends: items/perks/silence, components: {SilencePerk: {id: Own, heroSpecific: test/ash}}}");
         AddFile("test/edge",
                 "{extends: items/weapons/upgrades/wall_scope, components: {PlayerWeaponUpgrade: {id: Edge}}}");
+        AddFile("test/spin",
+                "{extends: items/weapons/upgrades/whirlwind, components: {PlayerWeaponUpgrade: {id: Spin}}}");
         // The shop's items stay in the catalogue, which must know all that the shop offers.
         AddFile("test/prices", R"(
             extends: economy/item_prices
-            defaultCostData: {WeaponsCostData: {data: [{id: Second}, {id: Sabre}, {id: DualPistols}, {id: ThrowingKnife},
+            defaultCostData: {WeaponsCostData: {data: [{id: First}, {id: Second}, {id: Sabre}, {id: DualPistols}, {id: ThrowingKnife},
                                                        {id: Shotgun}, {id: BurstGun}, {id: Rifle}]},
-                              UpgradesCostData: {data: [{id: Edge}, {id: Whirlwind}, {id: HairTriggers}, {id: KnifeFan},
+                              UpgradesCostData: {data: [{id: Spin}, {id: Edge}, {id: Whirlwind}, {id: HairTriggers}, {id: KnifeFan},
                                                         {id: TrickThrow}, {id: Buckshot}, {id: Ricochet}, {id: WallScope}]}})");
         AddFile("items/catalogue", R"(
             class: ItemsCollection
             itemsCostDataSO: test/prices
             weapons:
+              - {weapon: test/first, upgrades: [test/spin]}
               - {weapon: test/second, upgrades: [test/edge]}
               - {weapon: items/weapons/sabre, upgrades: [items/weapons/upgrades/whirlwind]}
               - {weapon: items/weapons/dual_pistols, upgrades: [items/weapons/upgrades/hair_triggers]}
@@ -57,8 +60,23 @@ protected:
               - {weapon: items/weapons/rifle, upgrades: [items/weapons/upgrades/wall_scope]}
             perks: [items/perks/speed_up, items/perks/additional_money, items/perks/extra_health, items/perks/hack,
                     items/perks/silence, items/perks/hide_bodies, items/perks/full_armor, items/perks/health_regen,
-                    items/perks/extra_armor, items/perks/vampirism, test/perk]
+                    items/perks/extra_armor, items/perks/vampirism, items/perks/jammer, items/perks/extra_life,
+                    items/perks/stealth, items/perks/disguise, items/perks/reflection, test/perk, heroes/wren/speed,
+                    heroes/wren/health, heroes/wren/money, heroes/wren/armor]
             otherItems: [items/supplies/bandage, items/supplies/medkit, items/supplies/armor_plate, items/supplies/coin_bag])");
+        // The shop offers only what this catalogue holds.
+        AddFile("items/shop_pool", R"(
+            class: ShopItemsPool
+            shopWeapons: [items/weapons/sabre, items/weapons/dual_pistols, items/weapons/throwing_knife,
+                          items/weapons/shotgun, items/weapons/burst_gun, items/weapons/rifle]
+            shopPerks: [items/perks/speed_up, items/perks/additional_money, items/perks/extra_health, items/perks/hack,
+                        items/perks/silence, items/perks/hide_bodies, items/perks/full_armor, items/perks/health_regen,
+                        items/perks/extra_armor, items/perks/vampirism, items/perks/jammer, items/perks/extra_life,
+                        items/perks/stealth, items/perks/disguise, items/perks/reflection]
+            shopHealthItems: [items/supplies/bandage, items/supplies/medkit]
+            armorItem: items/supplies/armor_plate
+            moneyItem: items/supplies/coin_bag
+            onboardingWeapons: [items/weapons/sabre, items/weapons/burst_gun, items/weapons/shotgun])");
         AddFile("heroes/roster", "{class: HeroContainer, heroes: [heroes/wren/hero, test/ash]}");
         wren = Content::Load<HeroSO>("heroes/wren/hero");
         ash = Content::Load<HeroSO>("test/ash");

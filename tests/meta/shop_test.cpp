@@ -379,5 +379,54 @@ TEST_F(ShopTest, AWeaponRoomOpensItsOfferOnceAndIsWonWhenItCloses)
     EXPECT_EQ(std::ranges::count(Events(), "shop_closed"), reports);
 }
 
+TEST_F(ShopTest, ContentThatWouldStallOrMisleadAReelIsRefused)
+{
+    struct Case {
+        const char* yaml;
+        const char* error;
+    };
+    for (const Case& test : {
+             Case{R"(
+                 class: ShopItemsPool
+                 shopWeapons: [items/weapons/sabre, items/weapons/shotgun, items/weapons/rifle]
+                 shopPerks: [items/perks/hack, items/perks/silence, items/perks/vampirism]
+                 shopHealthItems: [items/supplies/bandage]
+                 armorItem: items/supplies/armor_plate
+                 moneyItem: items/supplies/coin_bag
+                 onboardingWeapons: [items/weapons/sabre, items/weapons/shotgun, items/weapons/rifle])",
+                  "at least two health items"},
+             Case{R"(
+                 class: ShopItemsPool
+                 shopWeapons: [items/weapons/sabre, items/weapons/shotgun, items/weapons/rifle]
+                 shopPerks: [items/perks/hack, items/perks/silence, items/perks/vampirism]
+                 shopHealthItems: [items/supplies/bandage, items/supplies/medkit]
+                 armorItem: items/supplies/armor_plate
+                 moneyItem: items/supplies/coin_bag
+                 onboardingWeapons: [items/weapons/sabre, items/weapons/shotgun, items/weapons/rifle])",
+                  "different ones spinning past"},
+             Case{"{extends: screens/proposal/roulette, components: {ShopRoulette: {rollSpeed: 6}}}",
+                  "rollSpeed must be above 0 and at most 5"},
+             Case{"{extends: screens/proposal/roulette, components: {ShopRoulette: {slots: [./Reels/Left, "
+                  "./Reels/Left, ./Reels/Right]}}}",
+                  "exactly 3 different reels"},
+             Case{"{extends: screens/proposal/reel, children: {Coins: {components: {UIButton: {onClick: {on: ..,"
+                  " call: RollingSlot.OnClick}}}}}}",
+                  "coin button must call this reel's OnMoneyButton"},
+             Case{"{extends: screens/proposal/reel, children: {Window: {components: {Mask: remove}}}}",
+                  "inside a Mask"},
+         }) {
+        SCOPED_TRACE(test.error);
+        static int made = 0;
+        const std::string id = "test/shop_part" + std::to_string(++made);
+        AddFile(id, test.yaml);
+        if (std::string_view(test.yaml).starts_with("{extends")) {
+            Content::Load<Object>(id);
+        } else {
+            Content::Load<ShopItemsPool>(id);
+        }
+        EXPECT_THAT(TakeContentErrors(), Contains(testing::HasSubstr(test.error)));
+    }
+}
+
 }  // namespace
 }  // namespace nightjar

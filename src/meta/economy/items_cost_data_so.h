@@ -60,6 +60,7 @@ public:
     /// A fault for an item that has no price.
     ItemCostData GetCostDataById(std::string_view id);
     bool HasDefaultCost(std::string_view id) const { return defaultCostData.Find(id).has_value(); }
+    const DataCollection& DefaultCostData() const { return defaultCostData; }
 
     /// A list that the text leaves out keeps its authored prices.
     void FromJSON(std::string_view jsonString) override;

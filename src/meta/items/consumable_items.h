@@ -43,6 +43,8 @@ public:
     void Bought() override;
 
     int Money() const { return money; }
+    /// The amounts that it may hold.
+    const List<int>& PossibleMoney() const { return possibleMoney; }
     /// The card's picture once it is bought.
     Ref<Sprite> NewSpriteIcon() const { return newSpriteIcon; }
     /// Stands beside the amount.

@@ -48,6 +48,8 @@ public:
     List<Ref<PlayerItem>> FromInstancedToTemplates(const List<Ref<PlayerItem>>& itemsInstance) const;
     /// In coins.
     int GetItemCost(std::string_view id) const;
+    /// The table of prices, for the authoring rules that need more than a price.
+    Ref<ItemsCostDataSO> CostData() const { return itemsCostDataSO; }
 
     // These reach the weapons, their upgrades and the perks.
     void Load() const;

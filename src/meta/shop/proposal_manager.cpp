@@ -5,11 +5,14 @@
 #include "engine/content/type.h"
 #include "engine/math/random.h"
 #include "levels/progression/level_manager.h"
+#include "meta/economy/items_cost_data_so.h"
 #include "meta/heroes/hero_manager.h"
+#include "meta/heroes/hero_so.h"
 #include "meta/heroes/hero_weapon_unlocker.h"
 #include "meta/items/consumable_items.h"
 #include "meta/items/items_collection.h"
 #include "meta/items/player_inventory.h"
+#include "meta/items/player_weapon.h"
 #include "meta/items/player_weapon_upgrade.h"
 #include "meta/shop/shop_alternative_items_giver.h"
 #include "meta/shop/shop_items_giver.h"
@@ -22,6 +25,8 @@
 #include "ui/shell/ui_connector.h"
 
 #include <fmt/format.h>
+
+#include <typeinfo>
 
 namespace nightjar {
 
@@ -60,13 +65,24 @@ void ProposalManager::Check(Complaints& complaints) const
     if (!itemCollection || !shopPool) {
         return;
     }
-    List<Ref<PlayerItem>> offered = shopPool->GetAllItems(*itemCollection);
-    offered.insert(offered.end(), shopPool->OnboardingWeapons().begin(), shopPool->OnboardingWeapons().end());
-    for (const Ref<PlayerItem>& item : offered) {
-        if (item && itemCollection->GetItemById(item->ID()) != item) {
+    // A reel prices every card it shows, the decoys too, while the others still spin.
+    List<Ref<PlayerItem>> shown = shopPool->GetAllItems(*itemCollection);
+    shown.insert(shown.end(), shopPool->OnboardingWeapons().begin(), shopPool->OnboardingWeapons().end());
+    if (const Ref<HeroManager> heroes = Get<HeroManager>()) {
+        for (const Ref<HeroSO>& hero : heroes->GetPlayableHeroes()) {
+            CheckHeroItems(*hero, shown, complaints);
+        }
+    }
+    for (const Ref<PlayerItem>& item : shown) {
+        if (!item) {
+            continue;
+        }
+        if (itemCollection->GetItemById(item->ID()) != item) {
             complaints.push_back(fmt::format(
                 "the shop offers '{}', which the catalogue lacks: it would have no price and be lost at the next level",
                 item->ID()));
+        } else if (itemCollection->CostData()) {
+            CheckPrice(*item, *itemCollection->CostData(), complaints);
         }
     }
     const List<Ref<PlayerPerk>> perks = shopPool->GetAllPerks();
@@ -77,6 +93,65 @@ void ProposalManager::Check(Complaints& complaints) const
                 "the perk that '{}' grants is not in the shop, so it would be dropped as the hero menu closes",
                 item->ID()));
         }
+    }
+}
+
+/// A hero's weapon comes through the shop, standing in for its best rarity; his perks come by themselves.
+void ProposalManager::CheckHeroItems(const HeroSO& hero, List<Ref<PlayerItem>>& shown, Complaints& complaints) const
+{
+    for (const HeroAbility& ability : hero.GetUnlockedAbilitiesUpToStar(HeroSO::starsToMaster)) {
+        const Ref<PlayerItem> item = ability.Item();
+        if (!item) {
+            continue;
+        }
+        if (ability.AutoGiven()) {
+            if (item.As<PlayerPerk>() && itemCollection->GetPerkById(item->ID()) != item) {
+                complaints.push_back(
+                    fmt::format("'{}' comes with its hero, so the catalogue must list it as a perk", item->ID()));
+            }
+            continue;
+        }
+        shown.push_back(item);
+        const auto* weapon = dynamic_cast<const PlayerWeapon*>(item.Get());
+        if (!weapon) {
+            continue;
+        }
+        if (typeid(*weapon) != typeid(PlayerWeapon) || weapon->Rarity() != RarityType::Legendary) {
+            complaints.push_back(fmt::format(
+                "'{}' is a hero's own weapon: it must be a plain PlayerWeapon of rarity Legendary, or the shop never "
+                "offers it",
+                item->ID()));
+        }
+        if (itemCollection->GetWeaponUpgrades(item.As<PlayerWeapon>()).Count() != 1) {
+            complaints.push_back(fmt::format("'{}' is a hero's own weapon and needs exactly one upgrade", item->ID()));
+        }
+        const auto& shopWeapons = shopPool->ShopWeapons();
+        if (std::ranges::any_of(shopWeapons, [&](const auto& entry) { return entry.Item() == item; })) {
+            complaints.push_back(
+                fmt::format("'{}' is a hero's own weapon, so it cannot be among the shop's weapons", item->ID()));
+        }
+    }
+}
+
+/// The publisher replaces the price lists by kind, so each price stands in the list of its item's kind.
+void ProposalManager::CheckPrice(const PlayerItem& item, const ItemsCostDataSO& prices, Complaints& complaints)
+{
+    const ItemsCostDataSO::DataCollection& lists = prices.DefaultCostData();
+    const auto kind = GeneralTypeOf(item);
+    const auto [list, name] = [&]() -> std::pair<const ItemsCostData*, std::string_view> {
+        if (kind == ItemGeneralType::Weapon) {
+            return {&lists.WeaponsCostData, "WeaponsCostData"};
+        }
+        if (kind == ItemGeneralType::Perk) {
+            return {&lists.PerksCostData, "PerksCostData"};
+        }
+        if (kind == ItemGeneralType::WeaponUpgrade) {
+            return {&lists.UpgradesCostData, "UpgradesCostData"};
+        }
+        return {&lists.ConsumableCostData, "ConsumableCostData"};
+    }();
+    if (!list->GetCostDataById(item.ID())) {
+        complaints.push_back(fmt::format("'{}' can spin on a reel, so it needs a price in {}", item.ID(), name));
     }
 }
 

@@ -8,7 +8,9 @@
 
 namespace nightjar {
 
+class HeroSO;
 class HeroWeaponUnlocker;
+class ItemsCostDataSO;
 class ItemsCollection;
 class PlayerInventory;
 class ShopAlternativeItemsGiver;
@@ -61,6 +63,8 @@ private:
     void ScreenEventClose();
     void SaveAsFinished();
     void Check(Complaints& complaints) const;
+    void CheckHeroItems(const HeroSO& hero, List<Ref<PlayerItem>>& shown, Complaints& complaints) const;
+    static void CheckPrice(const PlayerItem& item, const ItemsCostDataSO& prices, Complaints& complaints);
 
     Ref<PlayerInventory> inventory;
     Ref<ItemsCollection> itemCollection;

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kOnboardingWeapons = 3;  // one for each reel
 constexpr int kOfferedWeapons = 3;     // a contract's first proposal offers only weapons
+constexpr int kFirstDecoys = 6;        // two on each reel of it, weapons and perks, none twice
 
 // The draws of a contract's first proposal.
 constexpr float kHeroWeaponOnRight = 0.7f;
@@ -76,6 +77,20 @@ void ShopItemsPool::Check(Complaints& complaints) const
     }
     if (shopWeapons.Count() < kOfferedWeapons) {
         complaints.push_back(fmt::format("a contract's first proposal needs at least {} weapons", kOfferedWeapons));
+    }
+    if (shopWeapons.Count() + shopPerks.Count() < kOfferedWeapons + kFirstDecoys) {
+        complaints.push_back(fmt::format("a contract's first proposal needs at least {} weapons and perks: {} offered "
+                                         "and {} different ones spinning past",
+                                         kOfferedWeapons + kFirstDecoys, kOfferedWeapons, kFirstDecoys));
+    }
+    for (const PlayerHealthItemWithChance& entry : shopHealthItems) {
+        if (entry.Item() && (entry.Item()->Rarity() != RarityType::Green || entry.Item()->HealthGain() <= 0)) {
+            complaints.push_back(
+                fmt::format("the health item '{}' must be Green and heal the hero", entry.Item()->ID()));
+        }
+    }
+    if (moneyItem && moneyItem->PossibleMoney().empty()) {
+        complaints.push_back(fmt::format("the coin item '{}' needs its possibleMoney", moneyItem->ID()));
     }
     CheckRarities(shopWeapons, "weapon", complaints);
     CheckRarities(shopPerks, "perk", complaints);
