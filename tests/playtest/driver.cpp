@@ -26,6 +26,11 @@ Driver::Driver(const DriverOptions& options, std::ostream& output)
         }
     });
 
+    MakeGame();
+}
+
+void Driver::MakeGame()
+{
     const std::filesystem::path content = FindContentFolder();
     game.emplace(EngineOptions{.contentFolders = {content, content.parent_path() / "tests" / "content"},
                                .seed = options.seed,
@@ -35,6 +40,19 @@ Driver::Driver(const DriverOptions& options, std::ostream& output)
     score.emplace();
     Screen::SetWindowSize(options.width, options.height);
     Scenes::EventLoaded().Add(this, [this] { sceneLoaded = true; });
+}
+
+void Driver::Reopen()
+{
+    finger.reset();
+    graphics.reset();
+    window.reset();
+    score.reset();
+    game.reset();
+    if (!faults.empty()) {
+        throw Failure("while closing the game: fault in " + faults.front());
+    }
+    MakeGame();
 }
 
 std::optional<std::string> Driver::RunScript(std::istream& script)

@@ -40,6 +40,8 @@ public:
 
     /// Runs a frame. A fault, a content error or a game that has quit is a `Failure`.
     void Step();
+    /// Closes the game and makes a new one on the same save, which is yet to be launched.
+    void Reopen();
     int FramesIn(float seconds) const;
 
     /// Draws the game as it stands.
@@ -64,6 +66,7 @@ public:
     int FaultCount() const { return faults.Count(); }
 
 private:
+    void MakeGame();
     void RunLine(std::string_view line);
     void FailOnErrors() const;
     /// Opens a window off screen at the first call.

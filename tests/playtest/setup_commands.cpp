@@ -30,6 +30,14 @@ void Launch(Driver& driver, Words&)
     driver.Step();
 }
 
+void Reopen(Driver& driver, Words&)
+{
+    if (!driver.HasStarted()) {
+        throw Failure("the game has not been launched");
+    }
+    driver.Reopen();
+}
+
 void LoadScene(Driver& driver, Words& words)
 {
     const std::string name = words.Take("the scene");
@@ -55,7 +63,8 @@ void Place(Driver&, Words& words)
     }
 }
 
-const Commands kCommands{{"pref", WritePreference}, {"launch", Launch}, {"scene", LoadScene}, {"place", Place}};
+const Commands kCommands{
+    {"pref", WritePreference}, {"launch", Launch}, {"reopen", Reopen}, {"scene", LoadScene}, {"place", Place}};
 
 }  // namespace
 }  // namespace nightjar::playtest
