@@ -12,10 +12,13 @@
 #include "player/character/game_connector.h"
 #include "player/health/player_stats_handler.h"
 #include "player/perks/player_perk.h"
+#include "publisher/local/publisher_answers.h"
 #include "services/config/remote_config_initter.h"
 #include "support/run_test.h"
+#include "support/temporary_folder.h"
 #include "ui/shell/ui_connector.h"
 
+#include <fstream>
 #include <map>
 
 namespace nightjar {
@@ -73,6 +76,7 @@ protected:
             ++closes;
             Screen().Close();
         });
+        Screen().EventItemAcquire.Add(this, [this](Ref<PlayerItem> item, bool) { acquired.push_back(item->ID()); });
         RunAt(90, 4);
     }
 
@@ -94,8 +98,17 @@ protected:
         return names;
     }
 
+    /// How every advert from now on ends.
+    void AdvertsEnd(std::string_view result)
+    {
+        const std::filesystem::path file = folder.Path() / "answers.yaml";
+        std::ofstream(file) << "everyPlacement: {result: " << result << "}";
+        GetGame().GetPublishers().Answers() = std::move(*PublisherAnswers::Load(file));
+    }
+
     int closes = 0;
     std::vector<std::string> acquired;
+    TemporaryFolder folder;
 };
 
 TEST_F(ShopTest, EveryReelStopsOnItsOfferAt30And90FramesASecond)
@@ -173,6 +186,31 @@ TEST_F(ShopTest, AFreeReelKeepsItsButtonButSellsOnce)
     EXPECT_TRUE(Find("Middle/Free")->IsActive());
     EXPECT_FALSE(reel.ChosenCardItem());
     EXPECT_EQ(closes, 0);
+}
+
+TEST_F(ShopTest, AnAdvertReelSellsOnlyForAWatchedAdvertAndOnlyOnce)
+{
+    Preferences::SetInt("kCoins", 500);
+    EnterLevel();
+    OpenWith({"supplies/bandage", "weapons/shotgun", "supplies/armor_plate"}, PurchaseModel::WatchAd, false);
+    RollingSlot& reel = *Reels()[1];
+    AdvertsEnd("Failed");
+    reel.OnClick();
+    RunFor(1);
+    EXPECT_THAT(acquired, IsEmpty());
+    EXPECT_EQ(Inventory().CurrentWeapon()->ID(), "Knife");
+
+    AdvertsEnd("Success");
+    reel.OnClick();
+    reel.OnClick();
+    RunFor(1);
+    reel.OnAdButton();
+    RunFor(1);
+    EXPECT_THAT(acquired, ElementsAre("Shotgun"));
+    EXPECT_EQ(std::ranges::count(Events(), "rewardedbuy_Shotgun"), 1);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Inventory().CurrentWeapon()->ID(), "Shotgun");
+    EXPECT_EQ(Preferences::GetText("G_Inv_SecondaryWeapon"), "Shotgun");
 }
 
 TEST_F(ShopTest, ClosingWhileCardsFlyHandsEachOverOnce)
