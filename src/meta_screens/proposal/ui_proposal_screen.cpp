@@ -42,6 +42,7 @@ constexpr float kAutoCloseDelay = 0.2f;
 constexpr float kShrinkTime = 0.15f;
 constexpr float kShrinkTo = 0.5f;
 constexpr float kCloseDelay = 0.35f;
+constexpr float kFadeInTime = 0.5f;
 constexpr float kFadeOutTime = 0.3f;
 
 // The coins for an advert: once, and then once more.
@@ -103,7 +104,9 @@ void UIProposalScreen::Appear(const ShopItems& offer, const List<PurchaseModel>&
     onlyOneItem = onlyOne;
     itemsAquired.clear();
     closing = false;
-    canvasGroup->SetAlpha(1);
+    // It comes up with its roulette, over whatever the level's menu leaves as it goes.
+    canvasGroup->SetAlpha(0);
+    canvasGroup->TweenAlpha(1, kFadeInTime);
     GetObject().SetActive(true);
     continueStartTime = onlyOneItem ? continueStartTimeFirst : continueStartTimeShop;
     BuildRoulette(possibleItemsFunc, purchaseModels);
