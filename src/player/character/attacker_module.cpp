@@ -99,18 +99,12 @@ void AttackerModule::OnFrame()
     const Vec3 position = GetTransform().Position();
     magnetic.SetValue({});
     const Ref<EnemyFSM> enemy = weapon->FindPotentialTarget(position);
-    if (!attacking && !HiddenByStealth()) {
+    if (!attacking && !StealthPerk::HidesThePlayer()) {
         CheckTarget(enemy);
     }
     if (enemy && weapon->IsMagnetic()) {
         magnetic.SetValue(Vec2(weapon->GetMagneticForce(enemy, position)));
     }
-}
-
-bool AttackerModule::HiddenByStealth()
-{
-    const Ref<StealthPerk> stealth = PlayerInventory::Instance()->GetPerkInstance<StealthPerk>();
-    return stealth && !stealth->Detectable();
 }
 
 void AttackerModule::CheckTarget(Ref<EnemyFSM> enemy)

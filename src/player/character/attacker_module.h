@@ -34,8 +34,6 @@ private:
     void OnFrame() override;
     void OnDisable() override;
 
-    /// The stealth perk keeps him from attacking while it hides him.
-    static bool HiddenByStealth();
     void CheckTarget(Ref<EnemyFSM> enemy);
     void StartAttack(Ref<EnemyFSM> enemy);
     void StopAttacks();

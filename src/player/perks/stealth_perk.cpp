@@ -5,6 +5,7 @@
 #include "engine/render/skinned_renderer.h"
 #include "foundation/logging/dlog.h"
 #include "meta/items/hero_effects.h"
+#include "meta/items/player_inventory.h"
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
 #include "player/character/player_target_unit.h"
@@ -26,6 +27,12 @@ constexpr float kPopPeriod = 0.4f;  // seconds
 }  // namespace
 
 NIGHTJAR_CLASS(StealthPerk);
+
+bool StealthPerk::HidesThePlayer()
+{
+    const Ref<StealthPerk> stealth = PlayerInventory::Instance()->GetPerkInstance<StealthPerk>();
+    return stealth && !stealth->Detectable();
+}
 
 void StealthPerk::Describe(Type<StealthPerk>& type)
 {

@@ -18,6 +18,8 @@ public:
     enum class VisibilityState { Visible, Invisible };
 
     bool Detectable() const { return visibilityState == VisibilityState::Visible; }
+    /// Whether the hero carries the perk and it hides him now: he neither attacks nor shows on a security device.
+    static bool HidesThePlayer();
 
     /// Puts on another look, in place of the one that he has now.
     void Setup(Ref<ParticleSystem> hideEffect, Ref<Object> stealthModel, bool asCharacter);

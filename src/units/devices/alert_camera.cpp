@@ -7,6 +7,7 @@
 #include "levels/flow/level_start_functions.h"
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
+#include "player/perks/stealth_perk.h"
 #include "services/audio/audio_manager.h"
 #include "units/enemies/johnny_fsm.h"
 #include "units/model/enemy_collection.h"
@@ -111,7 +112,7 @@ void AlertCamera::OnFrame()
 bool AlertCamera::isPlayerInside() const
 {
     const Ref<Character> player = GameConnector::Player();
-    return player &&
+    return player && !StealthPerk::HidesThePlayer() &&
            Vector2z(player->GetTransform().Position() - visionCircle->GetTransform().Position()).magnitude() < R;
 }
 

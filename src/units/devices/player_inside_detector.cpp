@@ -3,6 +3,7 @@
 #include "foundation/math/vector2z.h"
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
+#include "player/perks/stealth_perk.h"
 
 namespace nightjar {
 
@@ -22,6 +23,9 @@ void PlayerInsideDetector::Setup(Ref<Transform> transform, float radius)
 bool PlayerInsideDetector::IsPlayerInside()
 {
     const Ref<Character> player = GameConnector::Player();
+    if (StealthPerk::HidesThePlayer() && !detected) {
+        return false;
+    }
     if (!player || !player->IsEnabled()) {
         return false;
     }

@@ -1,5 +1,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "meta/items/player_inventory.h"
+#include "player/input/game_input_provider.h"
+#include "player/perks/stealth_perk.h"
 #include "units/devices/alert_camera.h"
 #include "units/devices/device_test.h"
 #include "units/enemies/enemy_fsm.h"
@@ -40,6 +43,24 @@ TEST_F(AlertCameraTest, TheTimerSinksTwiceAsFastOutsideTheSpot)
     EXPECT_FALSE(neighbour->GetHearing()->IsAlerted()) << "he is sent to look, not alarmed";
     EXPECT_TRUE(distant->GetHearing()->IsAlerted());
     EXPECT_EQ(camera->Spot()->GetColor(), Color::FromBytes(0xff, 0x2a, 0x38, 0xe0));
+}
+
+TEST_F(AlertCameraTest, AHeroHiddenByStealthIsNotThereUntilHeShowsHimself)
+{
+    Watch();
+    PlayerInventory::Instance()->TakeItem(Content::Load<PlayerItem>("items/perks/stealth"), true);
+    RunFrames(2);
+    GameInputProvider::Instance()->EventInputMoveEnd.Raise();
+    ASSERT_TRUE(StealthPerk::HidesThePlayer());
+    HeroInSpot();
+    RunFor(3);
+    EXPECT_TRUE(neighbour->GetHearing()->isFinished()) << "nobody is sent to look";
+    EXPECT_FALSE(distant->GetHearing()->IsAlerted());
+
+    GameInputProvider::Instance()->EventInputMoveBegin.Raise();
+    HeroInSpot();
+    RunFor(1.1f);
+    EXPECT_TRUE(distant->GetHearing()->IsAlerted()) << "showing himself in the spot counts as stepping into it";
 }
 
 TEST_F(AlertCameraTest, TheSpotHoldsStillOnTheHeroAndTheLensStopsBlinking)
