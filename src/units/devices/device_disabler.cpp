@@ -2,6 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/renderer.h"
 #include "engine/tween/tween.h"
 #include "foundation/logging/dlog.h"
@@ -69,6 +70,19 @@ void DeviceDisabler::OnTriggerEnter(Collider& other)
     }
     trigger->SetEnabled(false);
     AnimatePress();
+}
+
+void DeviceDisabler::OnAfterFrame()
+{
+    // For whoever lays out the level: which devices it is wired to.
+    if (!DebugLines::AreShown()) {
+        return;
+    }
+    for (const Ref<Object>& target : disableTargets) {
+        if (target) {
+            DebugLines::Add(GetTransform().Position(), target->GetTransform().Position(), Color::Yellow);
+        }
+    }
 }
 
 void DeviceDisabler::AnimatePress()

@@ -23,6 +23,7 @@ public:
 private:
     void OnWake() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnAfterFrame() override;
     void AnimatePress();
     void CheckAuthoring(Complaints& complaints) const;
 

@@ -1,5 +1,6 @@
 #include "units/devices/patrol_logic.h"
 
+#include "engine/render/debug_lines.h"
 #include "engine/scene/time.h"
 #include "foundation/math/geometry.h"
 #include "levels/flow/level_start_functions.h"
@@ -60,6 +61,20 @@ void PatrolLogic::OnFrame()
         GetTransform().SetPosition(pos0 + GetTransform().Forward() * Helper::WaveSin(waveTimer, 0, half, speed / half));
     } else {
         MoveToAndFro(step);
+    }
+}
+
+void PatrolLogic::OnAfterFrame()
+{
+    // For whoever lays out the level: the whole way it travels.
+    if (!DebugLines::AreShown()) {
+        return;
+    }
+    if (wave) {
+        const Vec3 half = GetTransform().Forward() * (amplitude / 2);
+        DebugLines::Add(pos0 - half, pos0 + half, Color::Yellow);
+    } else {
+        DebugLines::Add(pos0, pos1, Color::Yellow);
     }
 }
 

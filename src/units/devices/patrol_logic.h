@@ -19,6 +19,7 @@ public:
 private:
     void OnWake() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     void MoveToAndFro(float step);
 
     bool wave = false;

@@ -2,6 +2,7 @@
 
 #include "engine/content/content.h"
 #include "engine/physics/physics.h"
+#include "engine/render/debug_lines.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -164,6 +165,17 @@ void TurrelFSM::PlaceVisionCircle()
     if (const auto hit = Physics::CastRay(ray, kCircleRayLength, LayerMask::Named("Ground"))) {
         visionCircle->GetTransform().SetPosition(hit->point + kUp * kCircleLift);
     }
+}
+
+void TurrelFSM::OnAfterFrame()
+{
+    // For whoever lays out the level: where the head throws its circle.
+    if (!DebugLines::AreShown()) {
+        return;
+    }
+    const Ray ray(visionCircleDirector->Position(), visionCircleDirector->Forward());
+    const auto hit = Physics::CastRay(ray, kCircleRayLength, LayerMask::Named("Ground"));
+    DebugLines::Add(ray.origin, hit ? hit->point : ray.PointAt(kCircleRayLength), Color::Yellow);
 }
 
 Routine TurrelFSM::GoToShootStateDelay(float delay)

@@ -57,6 +57,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnFrame() override;
+    void OnAfterFrame() override;
     void SwitchOff(int flags);
     void AddState(Ref<IFSMState> state);
     void RemoveState(Ref<IFSMState> state);
