@@ -88,13 +88,13 @@ void DeviceDisabler::OnAfterFrame()
 void DeviceDisabler::AnimatePress()
 {
     pressed = true;
-    AudioManager::PlayAtPosition(AudioPlace::Button_Click, buttonTransform->Position());
+    AudioManager::PlayAtPosition(AudioPlace::Button_Click, GetTransform().Position());
     buttonTransform->TweenLocalY(kPressDepth, buttonAnimatePressDuration).OnComplete([this] { Disable(); });
 }
 
 void DeviceDisabler::Disable()
 {
-    AudioManager::PlayAtPosition(AudioPlace::Power_Down, buttonTransform->Position());
+    AudioManager::PlayAtPosition(AudioPlace::Power_Down, GetTransform().Position());
     for (const Ref<Renderer>& tube : tubeRenderers) {
         tube->SetMaterial(tubePowerOffMaterial);
     }
