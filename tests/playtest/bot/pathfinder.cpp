@@ -15,6 +15,7 @@
 #include "units/devices/lasers_trap.h"
 #include "units/devices/turrel_fsm.h"
 #include "units/enemies/enemy_fsm.h"
+#include "units/hostages/hostage_ai.h"
 #include "units/model/enemy_collection.h"
 #include "units/perception/field_of_view.h"
 
@@ -81,11 +82,15 @@ Vec3 Pathfinder::ChooseHeading(Vec3 hero)
 
     const std::optional<Vec3> errand = Errand(hero);
     const Ref<EnemyFSM> quarry = errand ? nullptr : ChooseQuarry(hero, cones);
+    const std::optional<Vec3> captive = errand || quarry ? std::nullopt : NearestCaptive(hero);
     const Ref<LevelEndNode> exit = LevelEndNode::Instance();
-    if (!errand && !quarry && !exit) {
+    if (!errand && !quarry && !captive && !exit) {
         return {};
     }
-    const Vec3 goal = errand ? *errand : quarry ? ApproachPoint(hero, *quarry) : exit->GetTransform().Position();
+    const Vec3 goal = errand    ? *errand
+                      : quarry  ? ApproachPoint(hero, *quarry)
+                      : captive ? *captive
+                                : exit->GetTransform().Position();
     const Vec3 wanted = HeadingTo(hero, goal);
     const bool pouncing = quarry && Distance(hero, quarry->Position()) < kPounceDistance;
     return pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones);
@@ -165,6 +170,23 @@ Ref<EnemyFSM> Pathfinder::ChooseQuarry(Vec3 hero, const List<Cone>& cones) const
         }
     }
     return Time::Now() - lastKillAt < kHuntLimit ? nearest : nullptr;
+}
+
+/// Once the guards are dealt with, he opens the cages, the nearest first.
+std::optional<Vec3> Pathfinder::NearestCaptive(Vec3 hero)
+{
+    std::optional<Vec3> nearest;
+    float shortest = kInfinity;
+    for (const Ref<HostageAI>& hostage : Scenes::FindAll<HostageAI>()) {
+        if (hostage->State() != HostageAI::HostageState::Locked || hostage->Died()) {
+            continue;
+        }
+        if (const NavPath path = Navigation::FindPath(hero, hostage->Position()); path.Length() < shortest) {
+            nearest = hostage->Position();
+            shortest = path.Length();
+        }
+    }
+    return nearest;
 }
 
 /// The guard's back; from in front of him, first his flank.

@@ -14,7 +14,7 @@ namespace nightjar::playtest {
 
 /// Decides where the bot's hero goes next: onto a floor button that still has power to cut, round the cones, beams and
 /// circles of light to the back of the nearest guard, to a key when a locked door bars the way, and when none is left
-/// within reach, to the exit. It knows only what the screen shows a player.
+/// within reach, to the cages of the hostages and then to the exit. It knows only what the screen shows a player.
 class Pathfinder {
 public:
     /// A level direction, or zero to stand and wait.
@@ -45,6 +45,7 @@ private:
     /// A button to press, a key to fetch, or none.
     static std::optional<Vec3> Errand(Vec3 hero);
     Ref<EnemyFSM> ChooseQuarry(Vec3 hero, const List<Cone>& cones) const;
+    static std::optional<Vec3> NearestCaptive(Vec3 hero);
     static Vec3 ApproachPoint(Vec3 hero, const EnemyFSM& quarry);
     static Vec3 HeadingTo(Vec3 hero, Vec3 goal);
     static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones);
