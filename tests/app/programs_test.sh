@@ -178,6 +178,27 @@ print prefs
 END
 }
 
+test_freed_hostages_come_up_again_after_the_game_was_closed() {
+    expect 0 '"G_HOSTAGE_SEXES":"M".*"G_Mode_HostagesAmount":1' "$build/playtest" --data "$work/save" - <<'END'
+start-at 2 0
+pref G_ProposalLvl int 0
+launch
+until scene levels/rescue/holding_room
+until object captive1
+autoplay levels 1 sturdy
+print prefs
+END
+    expect 0 '"G_HOSTAGE_SEXES":"M[MF]{2}","G_Mode_HostagesAmount":3' "$build/playtest" --data "$work/save" - <<'END'
+launch
+until scene levels/rescue/server_floor
+until object "arrived num 0"
+expect not object "arrived num 1"
+until field "arrived num 0" HostageAI.mySex Male
+autoplay levels 1 sturdy
+print prefs
+END
+}
+
 test_include_rules() {
     mkdir -p "$work"/src/{engine/prefs,units}
     echo '#include <sqlite3.h>' >"$work/src/engine/prefs/inner.h"

@@ -1,4 +1,4 @@
-// The words that do things to the hero, and ask where he has got to.
+// The words that do things to the hero and other units, and ask where he has got to.
 
 #include "player/character/game_connector.h"
 #include "player/character/player_target_unit.h"
@@ -12,9 +12,16 @@ namespace {
 
 constexpr Vec3 kShotFromAhead{0, 0, -4};
 
+/// The hero, or any other unit, such as a hostage.
 void Hurt(Driver&, Words& words)
 {
-    GameConnector::PlayerUnit()->GetHit(HitType::Instant, nullptr, words.TakeFloat("the damage"), kShotFromAhead);
+    const float damage = words.TakeFloat("the damage");
+    const Ref<IUnit> unit = words.AtEnd() ? Ref<IUnit>(GameConnector::PlayerUnit())
+                                          : ObjectAt(words.Take("the unit")).Get<IUnit>();
+    if (!unit) {
+        throw Failure("that is not a unit");
+    }
+    unit->GetHit(HitType::Instant, nullptr, damage, kShotFromAhead);
 }
 
 void Afflict(Driver&, Words& words)

@@ -70,6 +70,7 @@ void HostageAI::Describe(Type<HostageAI>& type)
     type.Field("maleSkin", &HostageAI::maleSkin).Required();
     type.Field("femaleSkin", &HostageAI::femaleSkin).Required();
     type.Field("mySex", &HostageAI::mySex);
+    type.Field("state", &HostageAI::state);
     type.Field("myQueueIndex", &HostageAI::myQueueIndex);
     type.Rule(&HostageAI::CheckAuthoring);
 }
