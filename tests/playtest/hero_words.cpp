@@ -16,8 +16,8 @@ constexpr Vec3 kShotFromAhead{0, 0, -4};
 void Hurt(Driver&, Words& words)
 {
     const float damage = words.TakeFloat("the damage");
-    const Ref<IUnit> unit = words.AtEnd() ? Ref<IUnit>(GameConnector::PlayerUnit())
-                                          : ObjectAt(words.Take("the unit")).Get<IUnit>();
+    const Ref<IUnit> unit =
+        words.AtEnd() ? Ref<IUnit>(GameConnector::PlayerUnit()) : ObjectAt(words.Take("the unit")).Get<IUnit>();
     if (!unit) {
         throw Failure("that is not a unit");
     }

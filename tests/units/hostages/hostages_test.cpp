@@ -235,9 +235,7 @@ TEST_F(HostagesTest, QueuePlacesSpreadAsTheHeroRunsAndCloseUpWhenHeStops)
             queue.UpdatePosition(kStep);
         }
     };
-    const auto spacing = [&] {
-        return (queue.GetQueuePosition(1).z - queue.GetQueuePosition(0).z) / -0.01f;
-    };
+    const auto spacing = [&] { return (queue.GetQueuePosition(1).z - queue.GetQueuePosition(0).z) / -0.01f; };
     run(1, 1);
     EXPECT_FALSE(queue.HasQueuePosition(0));
     run(1, 10);
@@ -254,7 +252,8 @@ TEST_F(HostagesTest, QueuePlacesSpreadAsTheHeroRunsAndCloseUpWhenHeStops)
     const Vec3 before = queue.GetQueuePosition(0);
     run(0, 5);
     EXPECT_NEAR(spacing(), 4, 0.01f);
-    EXPECT_NEAR(queue.GetQueuePosition(0).z, before.z + 6 * 0.01f, 0.001f);  // six samples newer; none are taken while he stands
+    // Six samples newer, and none are taken while he stands.
+    EXPECT_NEAR(queue.GetQueuePosition(0).z, before.z + 6 * 0.01f, 0.001f);
     speed->SetValue(0);
 
     for (const auto& [share, period] : {std::pair{1.0f, 1}, {0.3f, 2}, {0.15f, 3}, {0.05f, 5}, {0.0f, 0}}) {
