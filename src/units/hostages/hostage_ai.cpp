@@ -323,6 +323,8 @@ void HostageAI::GoInsideElevator()
     myCollider->SetEnabled(false);
     agent->SetEnabled(false);
     skinHost->Aimer()->SetEnabled(false);
+    // The exit moves it from here on; without its collider it would otherwise drop through the floor while it waits.
+    rigidBody->SetKinematic(true);
     isFar = false;
     SetAnimationRunSpeed(0);
 

@@ -222,6 +222,35 @@ TEST_F(HostagesTest, AContractsFirstFloorForgetsWhoWasCarriedBefore)
     EXPECT_EQ(Preferences::GetText(HostagesSaveLoadFunctions::PREF_SEXES), "");
 }
 
+// Followers walk in one after another, each its delay later than the one ahead of it.
+TEST_F(HostagesTest, TheExitTakesTheFollowersInOneByOne)
+{
+    Enter();
+    int entries = 0;
+    LevelEndNode::Instance()->eventEnter.Add(this, [&entries] { ++entries; });
+    for (const Ref<HostageAI>& cell : cells) {
+        StandBy(*cell, 1);
+        RunFor(kFreeDelay + 0.2f);
+    }
+    Hero().SetPosition({5, 0, -0.7f});  // before the exit's doors
+    RunFrames(1);
+    ASSERT_EQ(entries, 1);
+    List<Vec3> before;
+    for (const Ref<HostageAI>& cell : cells) {
+        EXPECT_FALSE(cell->IsEnabled());
+        before.push_back(cell->Position());
+    }
+    float now = kFrame;
+    for (int index = 0; index < 3; ++index) {
+        const float delay = 0.4f * static_cast<float>(index + 1);
+        for (const float offset : {-0.1f, 0.1f}) {
+            RunFor(delay + offset - now);
+            now = delay + offset;
+            EXPECT_EQ(Distance(cells[index]->Position(), before[index]) > 0.01f, offset > 0) << index << offset;
+        }
+    }
+}
+
 // The queue's places lie on the hero's own path, further back the faster he runs.
 TEST_F(HostagesTest, QueuePlacesSpreadAsTheHeroRunsAndCloseUpWhenHeStops)
 {
