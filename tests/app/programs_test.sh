@@ -180,7 +180,7 @@ END
 
 test_freed_hostages_come_up_again_after_the_game_was_closed() {
     expect 0 '"G_HOSTAGE_SEXES":"M".*"G_Mode_HostagesAmount":1' "$build/playtest" --data "$work/save" - <<'END'
-start-at 2 0
+start-at 3 0
 pref G_ProposalLvl int 0
 launch
 until scene levels/rescue/holding_room
