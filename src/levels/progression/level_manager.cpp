@@ -71,6 +71,7 @@ Ref<LevelPack> LevelManager::GetPack()
 {
     if (!currentPack) {
         currentPack = GetPack(currentPackNumber);
+        cachedPackNumber = currentPackNumber;
     }
     return currentPack;
 }

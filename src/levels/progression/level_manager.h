@@ -94,12 +94,18 @@ public:
 
 private:
     void OnWake() override;
-    Ref<LevelPack> PackOrCached(int pack) { return pack == currentPackNumber ? GetPack() : GetPack(pack); }
+    /// The cached pack only for the number that it was taken for: after a contract's last win the position has moved
+    /// on.
+    Ref<LevelPack> PackOrCached(int pack)
+    {
+        return currentPack && pack == cachedPackNumber ? currentPack : GetPack(pack);
+    }
     void GoTo(int pack, int level);
 
     List<Ref<PacksFlow>> levelsFlows;
     Ref<PacksFlow> packsFlow;
     Ref<LevelPack> currentPack;
+    int cachedPackNumber = 0;  // that currentPack was taken for
 };
 
 }  // namespace nightjar
