@@ -42,6 +42,7 @@ protected:
     Ref<LevelProgressNodeHandler> levelProgressNode;
     Ref<MusicPlayer> musicPlayer;
     Ref<PlayerStatsHandler> playerStats;
+    Ref<UINewBossKillScreen> uiBossCardsScreen;  // the contract's end
 
 private:
     void DisableProgressBar();
@@ -52,7 +53,6 @@ private:
     Ref<UIProposalScreen> uiProposalScreen;
     Ref<UITutorialFinalScreen> tutorScreen;
     Ref<UIRateUsScreen> uiRateUs;
-    Ref<UINewBossKillScreen> uiBossCardsScreen;
     bool isFirstProposal = false;
 };
 

@@ -155,8 +155,8 @@ void GameModeHostages::SetBossFinish()
     if (musicPlayer) {
         musicPlayer->GoSilent();
     }
-    // The contract's rewards and its closing screen will follow here; until the game has them, the floor is won.
-    RaiseCompleteLevel();
+    // The boss rewards come before the contract's screen once the game has them; until then it is straight to it.
+    EndContract(*uiBossCardsScreen);
 }
 
 }  // namespace nightjar
