@@ -136,6 +136,48 @@ TEST_F(GuardVariantsTest, TheHatchClosesOnADeserterWhoDiesOnHisWay)
     EXPECT_FALSE(hatch->IsActive());
 }
 
+TEST_F(GuardVariantsTest, TheGoldenRunnerSetsOffAfter3SecondsBeforePlayAndLeavesFootprintsUntilHeArrives)
+{
+    AddFile("levels/gold", fmt::format("{}guards: [{{use: enemies/golden_runner, at: [8, 10], face: North, components: "
+                                       "{{RunAwayModFSM: {{target: /Placed/Goal}}}}}}]\nplace: [{{use: props/hatch, "
+                                       "at: [8, 4], name: Goal}}]",
+                                       *Content::ReadText("levels/guard_hall.yaml")));
+    Preferences::SetInt(GuidFightScreen::kShownKey, 1);
+    playtest::EnterLevel("levels/gold");
+    RunFrames();
+    Time::SetScale(1);
+    guard = Scenes::Find<EnemyFSM>();
+    const auto footprints = [] {
+        std::vector<Ref<Transform>> found;
+        for (const Ref<Transform>& mark : Scenes::FindAll<Transform>()) {
+            if (mark->GetObject().Name().starts_with("footprint")) {
+                found.push_back(mark);
+            }
+        }
+        return found;
+    };
+
+    RunFor(2.9f);
+    EXPECT_TRUE(IsAt(kPost));
+    EXPECT_TRUE(footprints().empty());
+    RunUntil([&] { return guard->moving->isFinished(); });
+    EXPECT_FALSE(LevelStartFunctions::Instance()->GameplayStarted());
+    RunFor(1);
+    const std::vector<Ref<Transform>> made = footprints();
+    ASSERT_GE(made.size(), 8);  // one each spawnStep of the 6 m
+    for (std::size_t i = 0; i < made.size(); ++i) {
+        EXPECT_EQ(made[i]->GetObject().Name(), i % 2 == 0 ? "footprint" : "footprint_right") << i;
+    }
+
+    guard->damageable->DoDamage(1, kForward, kForward, true);
+    RunFor(0.3f);
+    EXPECT_LT(made.back()->LocalScale().x, 1);  // the newest shrinks first
+    EXPECT_EQ(made.front()->LocalScale().x, 1);
+    RunFor(0.9f);
+    EXPECT_EQ(footprints().size(), made.size());
+    EXPECT_TRUE(std::ranges::all_of(made, [](const Ref<Transform>& mark) { return mark->LocalScale().x < 0.01f; }));
+}
+
 TEST_F(GuardVariantsTest, ASweepStartsAsFarIntoItsSwingAsItsOffsetAndRestsAtHome)
 {
     Load("{use: enemies/lookout, at: [8, 10], face: North}");
