@@ -1,3 +1,5 @@
+#include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "units/enemies/guard_test.h"
 #include "units/perception/field_of_view.h"
 #include "units/shooting/spray_shoot_mod_fsm.h"
@@ -39,6 +41,22 @@ TEST_F(SprayTest, TheStreamSweepsToEitherSideOfTheWayHeFirstTurnedWhileHisConeKe
     EXPECT_NEAR(widestAt, 0.75f, 0.05f);
     EXPECT_NEAR(narrowest, -20, 0.5f);
     EXPECT_NEAR(narrowestAt, 2.25f, 0.05f);
+}
+
+TEST_F(SprayTest, LeftByHisTargetHeShowsHisCalmConeAlongHisFacingAgain)
+{
+    Post("poison_sprayer");
+    StandIn& target = Add(UnitRole::Player, Towards(10, 2.5));
+    RunUntil([&] { return guard->shooting->active; });
+    RunFor(0.5f);  // swung off the way that his cone keeps to
+    target.position = kPost + Towards(180, 2.5);
+    RunUntil([&] { return guard->Current() == guard->hearing; });
+
+    const Transform& cone = guard->shooting.As<SprayShootModFSM>()->cone->GetTransform();
+    const Ref<MeshRenderer> renderer = cone.GetObject().Get<MeshRenderer>();
+    EXPECT_TRUE(renderer->IsEnabled());
+    EXPECT_EQ(renderer->GetMaterial(), Content::Load<Material>("materials/cone"));
+    EXPECT_NEAR(DeltaAngle(Yaw::Of(guard->GetTransform()), Yaw::Of(cone)), 0, 0.1f);
 }
 
 }  // namespace
