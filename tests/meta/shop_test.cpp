@@ -1,4 +1,6 @@
+#include "engine/render/sprite.h"
 #include "engine/scene/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "levels/flow/level_end_functions.h"
 #include "levels/progression/level_manager.h"
@@ -464,6 +466,49 @@ TEST_F(ShopTest, ContentThatWouldStallOrMisleadAReelIsRefused)
         }
         EXPECT_THAT(TakeContentErrors(), Contains(testing::HasSubstr(test.error)));
     }
+}
+
+TEST_F(ShopTest, ContinueComesAfterItsDelayAndTheAdvertCoinsPayTwiceAtMost)
+{
+    // A weapon room with nothing bought: continue comes up 1.5 s after its delay of 2 s.
+    EnterLevel();
+    ShopItems offer(3);
+    for (int i = 0; i < 3; ++i) {
+        offer.SetItem(i, Item(std::array{"supplies/bandage", "weapons/shotgun", "supplies/armor_plate"}[i]));
+    }
+    Screen().Appear(offer, ProposalManager::allFree, false, "test",
+                    [](int) { return List<Ref<PlayerItem>>({Item("supplies/medkit"), Item("perks/hack")}); });
+    const float scale = Time::Scale();  // the screen keeps the game's time
+    RunFor(3.4f / scale);
+    EXPECT_FALSE(Find("Proposal/Continue")->IsActive());
+    RunFor(0.2f / scale);
+    EXPECT_TRUE(Find("Proposal/Continue")->IsActive());
+
+    Preferences::SetInt("kCoins", 0);
+    Screen().MoreMoneyRewardWatched();
+    RunFor(3);
+    EXPECT_EQ(Coins(), RemoteConfigInitter::moneyInShop);
+    EXPECT_TRUE(Find("Proposal/MoreCoins")->IsActive());
+    Screen().MoreMoneyRewardWatched();
+    RunFor(3);
+    EXPECT_EQ(Coins(), 2 * RemoteConfigInitter::moneyInShop);
+    EXPECT_FALSE(Find("Proposal/MoreCoins")->IsActive());
+}
+
+TEST_F(ShopTest, BuyingForCoinsGreysTheOtherCoinButtonsThatTheRestNoLongerCovers)
+{
+    Preferences::SetInt("kCoins", 450);
+    EnterLevel();
+    OpenWith({"weapons/sabre", "weapons/shotgun", "weapons/burst_gun"}, PurchaseModel::Money, false);
+    const auto background = [](std::string_view reel) {
+        return Find(std::string(reel) + "/Coins/Body")->GetObject().Get<Image>()->GetSprite()->Name();
+    };
+    EXPECT_EQ(background("Right"), "ButtonCoins");
+    Reels()[1]->OnMoneyButton();
+    RunFor(0.1f);
+    EXPECT_EQ(Coins(), 175);
+    EXPECT_EQ(background("Left"), "ButtonCoins");
+    EXPECT_EQ(background("Right"), "ButtonQuiet");
 }
 
 }  // namespace
