@@ -1,8 +1,22 @@
 #include "engine/prefs/preferences.h"
+#include "engine/render/mesh.h"
+#include "levels/set_pieces/door_script.h"
+#include "meta/economy/money_adder.h"
+#include "meta/items/consumable_items.h"
 #include "meta/items/items_collection.h"
 #include "meta/items/player_inventory.h"
 #include "meta/items/player_weapon_upgrade.h"
+#include "player/character/player_target_unit.h"
+#include "player/hero_test.h"
+#include "player/input/game_input_provider.h"
+#include "player/perks/disguise_perk.h"
+#include "player/perks/stealth_perk.h"
 #include "player/weapons/weapon_test.h"
+#include "units/body/damageable.h"
+#include "units/devices/turrel_fsm.h"
+#include "units/model/enemy_collection.h"
+#include "units/modules/wandering_mod_fsm.h"
+#include "units/skins/enemy_skin_host.h"
 
 namespace nightjar {
 namespace {
@@ -224,7 +238,270 @@ protected:
     }
 };
 
-TEST_F(ArsenalTest, EveryWeaponAndUpgradeOfTheCatalogueIsDrilled)
+TEST_F(ArsenalTest, EachShowsItsOwnEffectInAFight)
+{
+    for (const Drill& drill : kDrills) {
+        const Fight fight = Run(drill);
+        SCOPED_TRACE(fmt::format("{} {}: {} strikes, ready again after {} s", drill.weapon, drill.upgrade,
+                                 fight.strikes, fight.readyAfter));
+        drill.check(fight);
+    }
+}
+
+/// The hero in a real level, in play, who takes one of the other items of the catalogue as the shop gives it, and then
+/// lives a moment in which it shows.
+class KitTest : public HeroTest {
+public:
+    struct Trial {
+        std::string_view item;
+        std::string_view level;
+        std::function<void(KitTest&)> moment;
+    };
+
+    static std::vector<Trial> Trials();
+
+protected:
+    KitTest()
+    {
+        Preferences::SetInt("firstEnemyDied", 1);  // no lesson stops the clock
+        Log::EventWritten().Add(this, [this](const LogEntry& entry) {
+            if (entry.severity == Severity::Error) {
+                errors.push_back(entry.text);
+            }
+        });
+    }
+
+    /// As if it had been bought.
+    void TakeIt()
+    {
+        PlayerInventory::Instance()->TakeItem(Content::Load<PlayerItem>(trial->item), true);
+        RunFrames(2);
+    }
+
+    /// Metres that he runs in half a second from a standstill, up the open middle of the yard.
+    float Stride()
+    {
+        Hero().GetTransform().SetPose({8, 0, -6}, Quat());
+        RunFrames(2);
+        const Vec3 from = HeroPosition();
+        Finger(PointerAction::Down, kThumb);
+        Finger(PointerAction::Move, kThumb + Vec2{0, 100});
+        RunFor(0.5f);
+        const float metres = Length(WithY(HeroPosition() - from, 0));
+        Finger(PointerAction::Up, kThumb);
+        RunFor(0.5f);  // the stick eases back to rest
+        return metres;
+    }
+
+    static Ref<EnemyFSM> Guard(std::string_view name) { return Find<EnemyFSM>(std::string(name)); }
+    static void KnockDown(const Ref<EnemyFSM>& guard) { guard->GetHit(HitType::Instant, nullptr, 100, kUp * 0.1f); }
+    /// Close behind him, where the hero strikes by himself.
+    void StandBehind(const Ref<EnemyFSM>& guard, float metres = 1)
+    {
+        Hero().GetTransform().SetPosition(guard->GetTransform().Position() + kBack * metres);
+        RunFrames();
+    }
+    static int Coins() { return Preferences::GetInt("kCoins"); }
+
+    const Trial* trial = nullptr;
+    std::vector<std::string> errors;
+};
+
+std::vector<KitTest::Trial> KitTest::Trials()
+{
+    const auto faster = [](float factor) {
+        return [factor](KitTest& t) {
+            const float before = t.Stride();
+            t.TakeIt();
+            EXPECT_NEAR(t.Stride() / before, factor, 0.04f);
+        };
+    };
+    // A coin picked up in the level.
+    const auto richer = [](int ofHundred) {
+        return [ofHundred](KitTest& t) {
+            t.TakeIt();
+            const int before = Coins();
+            MoneyAdder::Instance()->AddGoldMultiplied(100, MoneyAdder::kInLevelPlace);
+            EXPECT_NEAR(Coins() - before, ofHundred, 1);  // a fraction of a coin is paid by chance
+        };
+    };
+    // He is wounded first; it heals him by its gain, as far as full health.
+    const auto heals = [](float gain) {
+        return [gain](KitTest& t) {
+            Stats().GetHitIndirect(Stats().Health() - 0.5f);
+            const float health = Stats().Health();
+            ASSERT_LT(health, Stats().HealthMax());
+            t.TakeIt();
+            EXPECT_FLOAT_EQ(Stats().Health(), std::min(health + gain, Stats().HealthMax()));
+        };
+    };
+    // Then a shot takes armour, not health.
+    const auto armours = [](float gain) {
+        return [gain](KitTest& t) {
+            const float armor = Stats().Armor();
+            t.TakeIt();
+            t.RunFor(0.2f);
+            EXPECT_FLOAT_EQ(Stats().Armor(), armor + gain);
+            const float health = Stats().Health();
+            Hit(1);
+            EXPECT_FLOAT_EQ(Stats().Health(), health);
+            EXPECT_FLOAT_EQ(Stats().Armor(), armor + gain - 1);
+        };
+    };
+    return {
+        {"items/perks/speed_up", "levels/hero_yard", faster(1.25f)},
+        {"heroes/wren/speed", "levels/hero_yard", faster(1.1f)},
+        {"items/perks/additional_money", "levels/hero_yard", richer(130)},
+        {"heroes/wren/money", "levels/hero_yard", richer(120)},
+        {"items/perks/extra_health", "levels/hero_yard", heals(1)},
+        {"heroes/wren/health", "levels/hero_yard", heals(0.5f)},
+        {"items/supplies/bandage", "levels/hero_yard", heals(2)},
+        {"items/supplies/medkit", "levels/hero_yard", heals(5)},
+        {"items/perks/extra_armor", "levels/hero_yard", armours(1)},
+        {"heroes/wren/armor", "levels/hero_yard", armours(1)},
+        {"items/perks/full_armor", "levels/hero_yard", armours(3)},
+        {"items/supplies/armor_plate", "levels/hero_yard", armours(1)},
+        {"items/supplies/coin_bag", "levels/hero_yard",
+         [](KitTest& t) {
+             const Ref<PlayerMoneyItem> bag = Content::Load<PlayerMoneyItem>(t.trial->item);
+             bag->Appear();  // as its card is turned over
+             const int before = Coins();
+             t.TakeIt();
+             EXPECT_GT(bag->Money(), 0);
+             EXPECT_EQ(Coins() - before, bag->Money());
+         }},
+        // He has the key from the start, and the locked door opens to him.
+        {"items/perks/hack", "levels/key_guard",
+         [](KitTest& t) {
+             t.TakeIt();
+             Hero().GetTransform().SetPosition({4.5f, 0, -4.5f});
+             t.PlayFor(0.5f);
+             EXPECT_TRUE(Find<DoorScript>("locked_door1/locked_door")->Opened());
+         }},
+        // The guard behind the wall does not hear the kill.
+        {"items/perks/silence", "levels/guard_huddle",
+         [](KitTest& t) {
+             t.TakeIt();
+             t.StandBehind(Guard("Victim"));
+             t.PlayFor(2);
+             EXPECT_TRUE(Guard("Victim")->GetDamageable()->Died());
+             EXPECT_FALSE(Find<WanderingModFSM>("Listener")->active);
+         }},
+        // His kill sinks through the floor.
+        {"items/perks/hide_bodies", "levels/one_guard",
+         [](KitTest& t) {
+             t.TakeIt();
+             const Ref<EnemyFSM> guard = EnemyCollection::AllEnemies().front();
+             t.StandBehind(guard);
+             t.PlayFor(4);
+             EXPECT_TRUE(guard->GetDamageable()->Died());
+             EXPECT_LT(guard->HitBone()->Position().y, -0.5f);
+         }},
+        // The turret goes dark while he is near it, and wakes when he goes.
+        {"items/perks/jammer", "levels/power_cut",
+         [](KitTest& t) {
+             t.TakeIt();
+             const Ref<TurrelFSM> turret = Find<TurrelFSM>("Turret");
+             EXPECT_TRUE(turret->IsTurrelWork());
+             Hero().GetTransform().SetPosition({3, 0, -3});
+             t.PlayFor(0.5f);
+             EXPECT_FALSE(turret->IsTurrelWork());
+             Hero().GetTransform().SetPosition({5, 0, -8});  // clear of the button that cuts the power
+             t.PlayFor(0.5f);
+             EXPECT_TRUE(turret->IsTurrelWork());
+         }},
+        // Badly hurt, he heals over time.
+        {"items/perks/health_regen", "levels/hero_yard",
+         [](KitTest& t) {
+             t.TakeIt();
+             Stats().GetHitIndirect(Stats().Health() - 0.2f * Stats().HealthMax());
+             const float health = Stats().Health();
+             t.PlayFor(4);
+             EXPECT_GT(Stats().Health(), health);
+         }},
+        // Now and then a kill heals him half a point; a few levels of knocked-down guards are sure to show it.
+        {"items/perks/vampirism", "levels/shooting_range",
+         [](KitTest& t) {
+             t.TakeIt();
+             bool healed = false;
+             for (int level = 0; level < 5 && !healed; ++level) {
+                 if (level > 0) {
+                     t.Enter("levels/shooting_range");
+                 }
+                 Stats().GetHitIndirect(Stats().Health() / 2);
+                 const float health = Stats().Health();
+                 for (const Ref<EnemyFSM>& guard : EnemyCollection::AllEnemies()) {
+                     EnemyCollection::Instance()->RaisePrehitEvent(guard);
+                     KnockDown(guard);
+                     if (Stats().Health() != health) {
+                         EXPECT_FLOAT_EQ(Stats().Health(), health + 0.5f);
+                         healed = true;
+                         break;
+                     }
+                 }
+             }
+             EXPECT_TRUE(healed);
+         }},
+        // He falls, and gets up again.
+        {"items/perks/extra_life", "levels/hero_yard",
+         [](KitTest& t) {
+             t.TakeIt();
+             Stats().Death(kBack, false);
+             t.RunFrames(2);
+             EXPECT_TRUE(Stats().IsDead());
+             for (int step = 0; step < 40 && Stats().IsDead(); ++step) {
+                 t.PlayFor(0.1f);
+             }
+             EXPECT_FALSE(Stats().IsDead());
+             EXPECT_FLOAT_EQ(Stats().Health(), Stats().HealthMax());
+         }},
+        // Standing still behind a guard, he is a plant that nobody sees, and the guard lives.
+        {"items/perks/stealth", "levels/hero_duel",
+         [](KitTest& t) {
+             t.TakeIt();
+             GameInputProvider::Instance()->EventInputMoveEnd.Raise();
+             t.StandBehind(Guard("Sentry"));
+             t.PlayFor(2);
+             const Ref<StealthPerk> perk = PlayerInventory::Instance()->GetPerkInstance<StealthPerk>();
+             ASSERT_TRUE(perk);
+             EXPECT_FALSE(perk->Detectable());
+             EXPECT_EQ(GameConnector::PlayerUnit()->Role(), UnitRole::None);
+             EXPECT_FALSE(Guard("Sentry")->GetDamageable()->Died());
+         }},
+        // He puts on the uniform of a guard who was laid out.
+        {"items/perks/disguise", "levels/shooting_range",
+         [](KitTest& t) {
+             t.TakeIt();
+             const Ref<EnemyFSM> guard = Guard("First");
+             const Ref<Mesh> uniform = guard->GetSkinHost()->BodyRenderer()->GetMesh();
+             t.StandBehind(guard, 4);
+             KnockDown(guard);
+             t.PlayFor(1.6f);
+             Hero().GetTransform().SetPosition(WithY(guard->HitBone()->Position(), 0) + kRight * 0.5f);
+             t.RunFrames(4);
+             const Ref<DisguisePerk> perk = PlayerInventory::Instance()->GetPerkInstance<DisguisePerk>();
+             ASSERT_TRUE(perk);
+             EXPECT_TRUE(perk->Disguised());
+             EXPECT_EQ(Body()->GetMesh(), uniform);
+         }},
+        // A guard's shot leaves him whole and strikes one of the guards behind the shooter.
+        {"items/perks/reflection", "levels/shooting_range",
+         [](KitTest& t) {
+             t.TakeIt();
+             t.StandBehind(Guard("First"), 2);
+             const auto others = [] {
+                 return Guard("Second")->GetDamageable()->Health() + Guard("Third")->GetDamageable()->Health();
+             };
+             const float health = Stats().Health();
+             const float behind = others();
+             Stats().GetHit(HitType::Instant, Guard("First")->GetShooting(), 1, kBack);
+             EXPECT_FLOAT_EQ(Stats().Health(), health);
+             EXPECT_FLOAT_EQ(others(), behind - 1);
+         }},
+    };
+}
+
+TEST_F(KitTest, EveryItemOfTheCatalogueIsDrilled)
 {
     std::set<std::string> drilled;
     for (const Drill& drill : kDrills) {
@@ -233,20 +510,24 @@ TEST_F(ArsenalTest, EveryWeaponAndUpgradeOfTheCatalogueIsDrilled)
             drilled.insert(Content::Load<PlayerItem>(fmt::format("items/weapons/upgrades/{}", drill.upgrade))->ID());
         }
     }
+    for (const Trial& trial : Trials()) {
+        drilled.insert(Content::Load<PlayerItem>(trial.item)->ID());
+    }
     for (const Ref<PlayerItem>& item : Content::Load<ItemsCollection>("items/catalogue")->GetAllItems()) {
-        if (item.As<PlayerWeapon>() || item.As<PlayerWeaponUpgrade>()) {
-            EXPECT_TRUE(drilled.contains(item->ID())) << item->ID();
-        }
+        EXPECT_TRUE(drilled.contains(item->ID())) << item->ID();
     }
 }
 
-TEST_F(ArsenalTest, EachShowsItsOwnEffectInAFight)
+TEST_F(KitTest, EachShowsItsOwnEffectInPlay)
 {
-    for (const Drill& drill : kDrills) {
-        const Fight fight = Run(drill);
-        SCOPED_TRACE(fmt::format("{} {}: {} strikes, ready again after {} s", drill.weapon, drill.upgrade,
-                                 fight.strikes, fight.readyAfter));
-        drill.check(fight);
+    for (const Trial& each : Trials()) {
+        SCOPED_TRACE(each.item);
+        trial = &each;
+        PlayerInventory::ClearPrefs();  // nothing of the last trial is carried into this one
+        Enter(each.level);
+        each.moment(*this);
+        EXPECT_THAT(errors, testing::IsEmpty());
+        errors.clear();
     }
 }
 
