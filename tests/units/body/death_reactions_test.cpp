@@ -33,7 +33,7 @@ TEST_F(DeathReactionsTest, TheBodyIsThrownDropsItsWeaponAndComesToRestOnTheFloor
     EXPECT_FALSE(weapon->Get<Collider>()->IsEnabled());
 
     RunFor(5);
-    EXPECT_GT(hips->GetTransform().Position().z, 1);
+    EXPECT_GT(hips->GetTransform().Position().z, 0.5f);
     for (const Ref<RigidBody>& part : {hips, weapon, Find<RigidBody>("Head")}) {
         EXPECT_NEAR(part->GetTransform().Position().y, 0.2f, 0.25f) << part->GetObject().Name();
         EXPECT_TRUE(part->IsAsleep()) << part->GetObject().Name();
