@@ -81,6 +81,30 @@ TEST_F(OnHitModificationTest, APanicBombFrightensTheGuardAndGoesOffAfterwardsEve
     EXPECT_TRUE(Guard(0)->IsEnabled()) << "he lived, and comes to his senses";
 }
 
+TEST_F(OnHitModificationTest, APanicBombStingsAHeavyGuardWhoCanTakeItButNeverFloorsHim)
+{
+    struct Case {
+        float healthBefore;
+        float healthAtOnce;
+        float healthAfterBlast;
+    };
+    // The heavy guard has four points.
+    for (const Case& test : {Case{4, 3, 2}, Case{2, 1, 0}, Case{1, 1, 0}}) {
+        SCOPED_TRACE(test.healthBefore);
+        Enter({{0, 3}}, "enemies/bouncer");
+        Equip("", kKnife);
+        Upgrade("{class: PanicAndExplosionOnHitModSO, explosionRadius: 2, detonationTime: 1, panicRad: 6}");
+        const Ref<Damageable> body = Body(0);
+        body->DoDamage(body->Health() - test.healthBefore, kBack, {}, true);
+        weapon->StartAttack(Guard(0));
+        RunFor(0.5f);
+        EXPECT_EQ(body->Health(), test.healthAtOnce);
+        EXPECT_FALSE(Guard(0)->IsEnabled()) << "he runs all the same";
+        RunFor(1);
+        EXPECT_EQ(body->Health(), test.healthAfterBlast);
+    }
+}
+
 TEST_F(OnHitModificationTest, AShockLeapsFromGuardToGuardAndShakesTheDead)
 {
     // The target, two more each within 3 m of the one before, and one out of reach.

@@ -20,13 +20,13 @@ protected:
     static constexpr float kGuardHealth = 9;
     static constexpr std::string_view kBenchGun = "weapons/bench_gun";
 
-    /// Each guard stands this far east and north of the hero.
-    void Enter(const std::vector<Vec2>& guardOffsets)
+    /// Each guard, of the kind `guardKind`, stands this far east and north of the hero.
+    void Enter(const std::vector<Vec2>& guardOffsets, std::string_view guardKind = "weapons/sandbag")
     {
         std::string level = "extends: levels/firing_range\nobjects:\n";
         for (std::size_t i = 0; i < guardOffsets.size(); ++i) {
             const Vec3 at = kHero + Vec3(guardOffsets[i].x, 0, guardOffsets[i].y);
-            level += fmt::format("  Guard{}: {{use: weapons/sandbag, position: [{}, 0, {}]}}\n", i, at.x, at.z);
+            level += fmt::format("  Guard{}: {{use: {}, position: [{}, 0, {}]}}\n", i, guardKind, at.x, at.z);
         }
         const std::string id = fmt::format("levels/range_with_guards{}", ++rangesMade);
         AddFile(id, level);

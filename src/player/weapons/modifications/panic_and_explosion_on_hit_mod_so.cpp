@@ -7,9 +7,16 @@
 #include "units/body/damageable.h"
 #include "units/body/enemy_ragdoll.h"
 #include "units/enemies/enemy_fsm.h"
+#include "units/enemies/heavy_johnny_fsm.h"
 #include "units/modules/wandering_mod_fsm.h"
 
 namespace nightjar {
+
+namespace {
+
+constexpr float kHeavyBlow = 1;
+
+}  // namespace
 
 NIGHTJAR_CLASS(PanicAndExplosionOnHitModSO);
 
@@ -36,8 +43,14 @@ void PanicAndExplosionOnHitModSO::OnHit(Ref<WeaponGameplayController> /*weapon*/
                                         Ref<IHittable> target)
 {
     const Ref<Damageable> body = target.As<Damageable>();
-    if (body && body->GetEnemyFSM() && Frighten(body, projectile)) {
-        return;
+    if (body && body->GetEnemyFSM()) {
+        // The heavy guard feels the bomb land, but it never floors him by itself.
+        if (body->GetEnemyFSM().As<HeavyJohnnyFSM>() && body->Health() > 1) {
+            body->DoDamage(kHeavyBlow, kForward, kBack);
+        }
+        if (Frighten(body, projectile)) {
+            return;
+        }
     }
     if (projectile) {
         Explosion(WithY(projectile->GetTransform().Position(), projectileGlobalY), nullptr);

@@ -6,9 +6,9 @@ namespace nightjar {
 
 class Damageable;
 
-/// A panic bomb. The projectile itself harms nobody: it sticks to the guard whom it strikes, who runs in terror to his
-/// nearest comrade until it goes off `detonationTime` later. A bomb that finds no guard to frighten goes off at once,
-/// where it stopped.
+/// A panic bomb. The projectile sticks to the guard whom it strikes, who runs in terror to his nearest comrade until it
+/// goes off `detonationTime` later. It harms nobody itself, but a heavy guard feels it land, though never enough to
+/// floor him. A bomb that finds no guard to frighten goes off at once, where it stopped.
 ///
 /// A weapon that takes it loses its own modifications, if they have not come into force yet.
 class PanicAndExplosionOnHitModSO : public ExplosionOnHitModSO {
