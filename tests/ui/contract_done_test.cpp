@@ -4,23 +4,29 @@
 #include "engine/ui/text.h"
 #include "levels/flow/level_end_functions.h"
 #include "levels/progression/level_manager.h"
+#include "meta/economy/money_adder.h"
 #include "playtest/level_entry.h"
 #include "support/in_level_test.h"
 #include "ui/screens/contract/ui_contract_card.h"
+#include "ui/screens/contract/ui_hostages_card.h"
+#include "ui/screens/contract/ui_kill_target_card.h"
 #include "ui/screens/contract/ui_new_boss_kill_screen.h"
 #include "ui/widgets/ui_button.h"
 
 namespace nightjar {
 namespace {
 
-/// Contracts 1 to 4 lie in the office, contract 5 alone in the yard, and then the office comes round again.
+/// Contracts 1 to 4 lie in the office, contract 5 alone in the yard, a rescue (6) and one more on the roof, and then
+/// the office comes round again.
 class ContractDoneTest : public InLevelTest {
 protected:
     static constexpr int kLastInOffice = 4;
+    static constexpr int kRescue = 6;
 
     ContractDoneTest()
     {
         AddFile("test/yard", "{class: LocationSettings, locationSprite: kit/icons/Star}");
+        AddFile("test/roof", "{class: LocationSettings, locationSprite: kit/icons/Star}");
         AddFile("contracts/flow", R"(
             class: PacksFlow
             tutorLocationPack: {location: locations/office, packsForLocation: [contracts/tutorial]}
@@ -28,14 +34,17 @@ protected:
               - location: locations/office
                 packsForLocation: [contracts/night_shift, contracts/night_shift, contracts/night_shift,
                                    contracts/night_shift]
-              - {location: test/yard, packsForLocation: [contracts/night_shift]})");
+              - {location: test/yard, packsForLocation: [contracts/night_shift]}
+              - {location: test/roof, packsForLocation: [contracts/rescue, contracts/night_shift]})");
     }
 
-    /// At the end of the last level of this contract, whose progress has been saved.
-    void EndContract(int pack)
+    /// At the end of the last level of this contract, whose progress has been saved; `bonus` multiplies what the
+    /// player earns.
+    void EndContract(int pack, int lastLevel = 5, float bonus = 1)
     {
-        playtest::SavePosition(pack, 5);
+        playtest::SavePosition(pack, lastLevel);
         Enter("levels/hero_yard");
+        MoneyAdder::Instance()->moneyCoefficient = bonus;
         LevelManager::Instance()->SaveIncrementedLevel();
         screen = Find<UINewBossKillScreen>("ContractDone");
         screen->EventClose.Add(this, [this] { ++closes; });
@@ -113,6 +122,28 @@ TEST_F(ContractDoneTest, ALocationOfOneContractEndsWithTheWayOnInsteadOfUnlockin
     EXPECT_TRUE(GoIsShown());
     EXPECT_EQ(Cards()[0], cards[0]);
     EXPECT_EQ(Preferences::GetInt("kCoins") - startCoins, Paid(kLastInOffice));
+}
+
+// A rescue's card shows the amount that its template names, and an ordinary one the contract's reward, both with the
+// player's bonus; the rescue pays exactly what its card showed.
+TEST_F(ContractDoneTest, EachKindOfCardShowsItsRewardWithTheBonusAndTheRescuePaysWhatItShowed)
+{
+    constexpr float kBonus = 1.5f;
+    EndContract(kRescue, 2, kBonus);
+    const List<Ref<UIContractCard>> cards = Cards();
+    ASSERT_EQ(cards.Count(), 2);
+    ASSERT_TRUE(cards[1].As<UIHostagesCard>());  // the finished one, made last
+    ASSERT_TRUE(cards[0].As<UIKillTargetCard>());
+    constexpr int kHostagesReward = 150;  // as the template is authored
+    const int rescuePays = static_cast<int>(kHostagesReward * kBonus);
+    EXPECT_EQ(cards[1]->MoneyAmount(), rescuePays);
+    EXPECT_EQ(Shown(cards[1], "Foot/Amount"), std::to_string(rescuePays));
+    const int nextPays = static_cast<int>(static_cast<float>(Paid(kRescue + 1)) * kBonus);
+    EXPECT_EQ(Shown(cards[0], "Foot/Amount"), std::to_string(nextPays));
+
+    RunFor(6);
+    EXPECT_TRUE(GoIsShown());
+    EXPECT_EQ(Preferences::GetInt("kCoins") - startCoins, rescuePays);
 }
 
 TEST_F(ContractDoneTest, TheRewardCountsDownInFiveEqualStepsAndLeavesTheRemainder)
