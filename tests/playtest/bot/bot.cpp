@@ -6,6 +6,7 @@
 #include "engine/ui/rectangle.h"
 #include "player/health/player_stats_handler.h"
 #include "playtest/words.h"
+#include "ui/adverts/ui_ad_button.h"
 
 namespace nightjar::playtest {
 namespace {
@@ -25,6 +26,7 @@ constexpr std::array kWaysOn{
     "UITutorialFinalScreen.Continue",
     "UINewBossKillScreen.Continue",
     "UIProposalScreen.OnCloseButton",
+    "UIGemRushScreen.OnClaim",
     "UILastChancePopup.OnLoseProgressButton",
     "Restart",
     "UIMainMenu.OnTap",
@@ -115,7 +117,8 @@ void Bot::Steer()
     }
 }
 
-/// Taps the button that leads onwards, or else where the stick is, which also closes the menu and any hint.
+/// Taps the button that leads onwards, or else where the stick is, which also closes the menu and any hint. A button
+/// there that does something, or that would open an advert, he leaves alone.
 void Bot::PressOn()
 {
     if (driver.IsPressing()) {
@@ -127,7 +130,7 @@ void Bot::PressOn()
         const Ref<Button> button = underStick ? underStick->GetInParents<Button>() : nullptr;
         if (const std::optional<Vec2> wayOn = WayOn()) {
             driver.Press(*wayOn);
-        } else if (!button || !button->EventClick.HasBindings()) {
+        } else if (!button || (!button->EventClick.HasBindings() && !button.As<UIAdButton>())) {
             driver.Press(stick);
         }
     }
