@@ -1,9 +1,11 @@
+#include "engine/content/content.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rectangle.h"
 #include "engine/ui/text.h"
 #include "levels/flow/level_end_functions.h"
 #include "levels/progression/level_manager.h"
+#include "levels/progression/level_pack.h"
 #include "meta/economy/money_adder.h"
 #include "playtest/level_entry.h"
 #include "support/in_level_test.h"
@@ -38,9 +40,11 @@ protected:
               - {location: test/roof, packsForLocation: [contracts/rescue, contracts/night_shift]})");
     }
 
+    static int LastNightShiftLevel() { return Content::Load<LevelPack>("contracts/night_shift")->GetLevelsCount() - 1; }
+
     /// At the end of the last level of this contract, whose progress has been saved; `bonus` multiplies what the
     /// player earns.
-    void EndContract(int pack, int lastLevel = 5, float bonus = 1)
+    void EndContract(int pack, int lastLevel = LastNightShiftLevel(), float bonus = 1)
     {
         playtest::SavePosition(pack, lastLevel);
         Enter("levels/hero_yard");
