@@ -19,7 +19,7 @@ constexpr float kFlightBack = 1;
 void LevelWithIntro::Describe(Type<LevelWithIntro>& type)
 {
     type.Field("cameraAnimation", &LevelWithIntro::cameraAnimation).Required();
-    type.Field("label", &LevelWithIntro::label).Required();
+    type.Field("label", &LevelWithIntro::label);
     type.Field("titleTime", &LevelWithIntro::titleTime);
 }
 
@@ -33,6 +33,10 @@ void LevelWithIntro::InitAndStart()
     targetPosition = *target;
     cameraController = CameraController2::Instance();
 
+    // A level's intro cannot point into the core scene, where the title lives.
+    if (!label) {
+        label = UIConnector::GetBossFightLabel();
+    }
     const auto [labelType, labelText] = InitLabel();
     label->Init(labelType, labelText);
 

@@ -15,6 +15,7 @@
 #include "player/visuals/player_color_changer.h"
 #include "ui/hud/ui_timer_manager.h"
 #include "ui/overhead/overhead_text.h"
+#include "units/bosses/boss_base_fsm.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/model/enemy_collection.h"
 #include "units/skins/basic_skin_so.h"
@@ -84,6 +85,10 @@ void DisguisePerk::OnStart()
 
 void DisguisePerk::OnEnemyKill(Ref<EnemyFSM> enemy)
 {
+    // A boss's body is never worn.
+    if (enemy.As<BossBaseFSM>()) {
+        return;
+    }
     SingletonTimer::AddTimer(redressDelay, [perk = Ref<DisguisePerk>(this), enemy] {
         if (perk) {
             perk->availableEnemyBodies.emplace_back(enemy);

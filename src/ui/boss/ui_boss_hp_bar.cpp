@@ -28,7 +28,7 @@ void UIBossHPBar::Describe(Type<UIBossHPBar>& type)
 
 void UIBossHPBar::SetHealth(float current, float max, bool damage)
 {
-    barImage->SetFillAmount(current / max);
+    barImage->SetFillAmount(std::clamp(current / max, 0.0f, 1.0f));
     if (!damage) {
         return;
     }

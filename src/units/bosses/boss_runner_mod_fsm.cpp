@@ -66,6 +66,10 @@ void BossRunnerModFSM::CheckAuthoring(Complaints& complaints) const
 void BossRunnerModFSM::OnStart()
 {
     rb = Get<RigidBody>();
+    // Posts written under him stay where the level put them.
+    if (bossPoints && bossPoints->Parent() == &GetTransform()) {
+        bossPoints->SetParent({});
+    }
 }
 
 void BossRunnerModFSM::Setup(Ref<IDataProvider> row)
@@ -84,8 +88,10 @@ void BossRunnerModFSM::Hit(Vec3 /*hitImpulse*/)
         const Vec3 euler = transform.Euler();
         transform.SetEuler({euler.x, Yaw::Of(away), euler.z});
     }
-    if (coneRenderer) {
+    // A hit during the phase finds the cone hidden by the one before, and must not take that for how it was.
+    if (coneRenderer && !coneHidden) {
         hasCone = coneRenderer->IsEnabled();
+        coneHidden = true;
         coneRenderer->SetEnabled(false);
     }
     if (const Ref<AimSolver> aimer = skinHost->Aimer()) {
@@ -95,9 +101,15 @@ void BossRunnerModFSM::Hit(Vec3 /*hitImpulse*/)
 
     finished = false;
     stunTimer = data->hitStunTime;
-    if (bossPoints) {
-        ++bossPointN;
+    // Past his last post he keeps to that one.
+    if (bossPoints && bossPoints->ChildCount() > 0) {
+        bossPointN = std::min(bossPointN + 1, bossPoints->ChildCount() - 1);
     }
+}
+
+void BossRunnerModFSM::Disable()
+{
+    agent->SetEnabled(false);
 }
 
 void BossRunnerModFSM::Act(float delta)
@@ -115,7 +127,7 @@ void BossRunnerModFSM::Act(float delta)
 
 void BossRunnerModFSM::StunStep(float delta)
 {
-    if (delta > stunTimer) {
+    if (delta > stunTimer || stunTimer == 0) {
         EndStun();
         return;
     }
@@ -126,7 +138,7 @@ void BossRunnerModFSM::StunStep(float delta)
 
 void BossRunnerModFSM::EndStun()
 {
-    if (!bossPoints) {
+    if (!HasPosts()) {
         finished = true;
         RestoreCone();
         return;
@@ -157,6 +169,7 @@ void BossRunnerModFSM::RestoreCone()
 {
     if (coneRenderer) {
         coneRenderer->SetEnabled(hasCone);
+        coneHidden = false;
     }
 }
 

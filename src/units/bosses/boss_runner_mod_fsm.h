@@ -36,7 +36,8 @@ public:
     void Act(float delta) override;
     void Interrupt() override {}
     bool isFinished() const override { return finished; }
-    void Disable() override {}
+    /// His agent stops steering him.
+    void Disable() override;
     void Setup(Ref<IDataProvider> row) override;
     bool Accepts(const IDataProvider& row) const override { return Is<BossRunnerModData>(row); }
 
@@ -54,6 +55,7 @@ private:
     void EndStun();
     void RunStep();
     void RestoreCone();
+    bool HasPosts() const { return bossPoints && bossPoints->ChildCount() > 0; }
     void CheckAuthoring(Complaints& complaints) const;
 
     Ref<Transform> bossPoints;
@@ -68,7 +70,8 @@ private:
     float stunTimer = -1;  // seconds left; below zero once he runs
     int bossPointN = -1;   // the post that he runs to
     bool finished = false;
-    bool hasCone = false;  // it showed before the hit
+    bool hasCone = false;     // it showed before the hit
+    bool coneHidden = false;  // by a hit, until the phase ends
 };
 
 }  // namespace nightjar

@@ -5,6 +5,7 @@
 #include "engine/scene/time.h"
 #include "player/projectiles/player_projectile.h"
 #include "units/body/damageable.h"
+#include "units/bosses/boss_base_fsm.h"
 #include "units/skins/enemy_skin_host.h"
 
 #include <fmt/format.h>
@@ -38,7 +39,8 @@ void ExplosiveAndRecoilOnHitModSO::OnHit(Ref<WeaponGameplayController> /*weapon*
                                          Ref<IHittable> target)
 {
     const Ref<Damageable> body = target.As<Damageable>();
-    if (!body || !body->GetEnemyFSM() || !projectile) {
+    // A boss does not let the charge cling to him.
+    if (!body || !body->GetEnemyFSM() || body->GetEnemyFSM().As<BossBaseFSM>() || !projectile) {
         return;
     }
     projectile->SetEnabled(false);

@@ -14,6 +14,7 @@
 #include "player/weapons/weapon_gameplay_controller.h"
 #include "services/audio/audio_manager.h"
 #include "units/body/damageable.h"
+#include "units/bosses/boss_base_fsm.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/model/enemy_collection.h"
 #include "units/modules/wandering_mod_fsm.h"
@@ -33,6 +34,7 @@ constexpr float kHitSoundDelay = 0.85f;
 constexpr float kStrikeDelay = 1;
 
 constexpr float kStrikeDamage = 500;  // more than any guard has
+constexpr float kBossBlow = 1;
 
 constexpr float kLiftTime = 0.25f;  // seconds
 constexpr float kLiftWait = 0.3f;
@@ -112,10 +114,18 @@ void LightsaberForceSO::CreateZone()
 void LightsaberForceSO::OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProjectile> /*projectile*/,
                               Ref<IHittable> target)
 {
+    const Ref<Damageable> body = target.As<Damageable>();
+    // A boss withstands the pull: struck himself, he only takes a light blow.
+    if (body && body->GetEnemyFSM().As<BossBaseFSM>()) {
+        const Vec3 fromHero = body->GetEnemyFSM()->Position() - HeroPosition();
+        body->Hit(kBossBlow, -fromHero, fromHero);
+        return;
+    }
+
     const Vec3 weaponAtHit = weapon->GetTransform().Position();
     List<Ref<EnemyFSM>> pulled = EnemyCollection::Instance()->GetEnemies(weaponAtHit, pullDistance, true, true);
+    std::erase_if(pulled, [](const Ref<EnemyFSM>& guard) { return guard.As<BossBaseFSM>() != nullptr; });
 
-    const Ref<Damageable> body = target.As<Damageable>();
     if (body && body->GetEnemyFSM()) {
         if (!pulled.Contains(body->GetEnemyFSM())) {
             pulled.push_back(body->GetEnemyFSM());

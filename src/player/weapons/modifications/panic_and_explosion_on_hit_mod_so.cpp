@@ -6,6 +6,7 @@
 #include "player/weapons/weapon_gameplay_controller.h"
 #include "units/body/damageable.h"
 #include "units/body/enemy_ragdoll.h"
+#include "units/bosses/boss_base_fsm.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/enemies/heavy_johnny_fsm.h"
 #include "units/modules/wandering_mod_fsm.h"
@@ -48,7 +49,8 @@ void PanicAndExplosionOnHitModSO::OnHit(Ref<WeaponGameplayController> /*weapon*/
         if (body->GetEnemyFSM().As<HeavyJohnnyFSM>() && body->Health() > 1) {
             body->DoDamage(kHeavyBlow, kForward, kBack);
         }
-        if (Frighten(body, projectile)) {
+        // A boss is not put to flight: the bomb goes off where it struck him.
+        if (!body->GetEnemyFSM().As<BossBaseFSM>() && Frighten(body, projectile)) {
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "player/breakables/explosive_barrel.h"
 #include "player/weapons/targeting/hittable_targeter.h"
 #include "units/body/damageable.h"
+#include "units/bosses/boss_base_fsm.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/model/enemy_collection.h"
 
@@ -28,8 +29,9 @@ bool IsWorthAShot(const Damageable& body, UnitRole targetRoleMask)
 
 bool DrawsStrayShots(Ref<IHittable> hittable, UnitRole targetRoleMask)
 {
+    // A stray shot never turns towards a boss.
     if (const Ref<Damageable> body = hittable.As<Damageable>()) {
-        return IsWorthAShot(*body, targetRoleMask);
+        return !body->GetEnemyFSM().As<BossBaseFSM>() && IsWorthAShot(*body, targetRoleMask);
     }
     if (const Ref<ExplosiveBarrel> barrel = hittable.As<ExplosiveBarrel>()) {
         return !barrel->Broken();
