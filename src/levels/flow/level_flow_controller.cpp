@@ -8,6 +8,7 @@
 #include "player/health/player_stats_handler.h"
 #include "publisher/publishers.h"
 #include "ui/screens/menu/ui_main_menu.h"
+#include "units/bosses/boss_fight_controller.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +32,8 @@ void LevelFlowController::StartFunctions::Describe(Type<StartFunctions>& type)
 
 Ref<GameMode> LevelFlowController::StartFunctions::ChooseGameMode() const
 {
-    gameModeController->SetActiveMode(GameModeChooser::ChooseMode(*LevelManager::Instance()));
+    gameModeController->SetActiveMode(
+        GameModeChooser::ChooseMode(BossFightController::Instance(), *LevelManager::Instance()));
     return gameModeController->Mode();
 }
 
