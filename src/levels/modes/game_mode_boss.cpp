@@ -67,6 +67,12 @@ void GameModeBoss::Init()
 
 void GameModeBoss::StartIntro()
 {
+    // A level marked for a boss that holds none has nothing to show, and no fight to start.
+    if (!bossFightController) {
+        DLog::Log("A boss level without its boss fight");
+        RaiseIntroEnded();
+        return;
+    }
     SingletonTimer::AddTimer(kIntroDelay, [this] {
         bossFightController->EventIntroEnded.Add(this, &GameMode::RaiseIntroEnded);
         bossFightController->StartIntro();
@@ -82,7 +88,9 @@ void GameModeBoss::OnStartLevel()
 {
     DisableProgressBar();
     cameraController->StartGame();
-    bossFightController->OnLevelStart();
+    if (bossFightController) {
+        bossFightController->OnLevelStart();
+    }
     RaiseStartGameplay();
 }
 
@@ -124,8 +132,9 @@ void GameModeBoss::WinLevel()
     finished = true;
     winSkipped = false;
     DLog::Log("Wins!!!");
-    SetBossFinish();
+    // Play ends first, which saves the progress that the contract's screen reads when it appears.
     RaiseEndGameplay();
+    SetBossFinish();
 }
 
 void GameModeBoss::OnRevive()
