@@ -73,6 +73,8 @@ void SprayShootModFSM::OnStart()
 void SprayShootModFSM::Setup(Ref<IDataProvider> row)
 {
     data = DataProvider::GetData<SprayShootModData>(row, *this);
+    // Whoever else applies the effect, such as a boss's puddles, may do so before the stream ever has.
+    sprayModifier->SetDamage(data->modifierDamage);
 }
 
 Ref<CharacterModifier> SprayShootModFSM::SprayModifier() const
