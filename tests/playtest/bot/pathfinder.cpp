@@ -9,6 +9,8 @@
 #include "meta/pickups/key_pickup.h"
 #include "player/character/game_connector.h"
 #include "units/body/damageable.h"
+#include "units/bosses/boss_base_fsm.h"
+#include "units/bosses/toxic_zone.h"
 #include "units/devices/alert_camera.h"
 #include "units/devices/device_disabler.h"
 #include "units/devices/laser_element.h"
@@ -33,6 +35,8 @@ constexpr float kPounceDistance = 1.7f;
 constexpr float kProgress = 1.5f;
 constexpr float kCornerReached = 0.25f;
 constexpr float kHeroRadius = 0.35f;
+constexpr float kPuddleRadius = 0.55f;  // of a boss's trail
+constexpr float kClearOfBoss = 2.5f;
 
 // Seconds.
 constexpr double kPatience = 5;
@@ -73,10 +77,25 @@ Vec3 Pathfinder::ChooseHeading(Vec3 hero)
     const List<Cone> cones = Cones();
     const List<Zone> zones = Zones();
 
+    // A puddle is never worth stepping in: he gets out of one at once,
+    const List<Zone> puddles = Puddles();
+    for (const Zone& puddle : puddles) {
+        if (puddle.Covers(hero, 0)) {
+            return Normalized(Level(hero - puddle.from));
+        }
+    }
+    // and keeps his distance from a boss who runs from a blow, for he lays them as he goes.
+    for (const Ref<EnemyFSM>& guard : EnemyCollection::AllEnemies()) {
+        const Ref<BossBaseFSM> boss = guard.As<BossBaseFSM>();
+        if (boss && !boss->GetDamageable()->Died() && boss->Current() == boss->Phases()) {
+            return Distance(hero, boss->Position()) < kClearOfBoss ? Normalized(Level(hero - boss->Position()))
+                                                                   : Vec3();
+        }
+    }
     // Once he is seen there is nothing to gain by sneaking.
     for (const Cone& cone : cones) {
         if (cone.Covers(hero, 0) && Navigation::FindPath(hero, cone.apex).complete) {
-            return HeadingTo(hero, ApproachPoint(hero, *cone.guard));
+            return AvoidCones(hero, HeadingTo(hero, ApproachPoint(hero, *cone.guard)), {}, puddles);
         }
     }
 
@@ -93,7 +112,19 @@ Vec3 Pathfinder::ChooseHeading(Vec3 hero)
                                 : exit->GetTransform().Position();
     const Vec3 wanted = HeadingTo(hero, goal);
     const bool pouncing = quarry && Distance(hero, quarry->Position()) < kPounceDistance;
-    return pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones);
+    const Vec3 heading = pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones);
+    return heading == Vec3() ? heading : AvoidCones(hero, heading, {}, puddles);
+}
+
+/// What a spraying boss leaves behind him as he runs.
+List<Pathfinder::Zone> Pathfinder::Puddles()
+{
+    List<Zone> puddles;
+    for (const Ref<ToxicZone>& puddle : Scenes::FindAll<ToxicZone>()) {
+        const Vec3 centre = puddle->GetTransform().Position();
+        puddles.push_back({centre, centre, kPuddleRadius + kHeroRadius});
+    }
+    return puddles;
 }
 
 /// The circles of the turrets and cameras that work, and the beams of the traps that are live.

@@ -13,8 +13,9 @@ class EnemyFSM;
 namespace nightjar::playtest {
 
 /// Decides where the bot's hero goes next: onto a floor button that still has power to cut, round the cones, beams and
-/// circles of light to the back of the nearest guard, to a key when a locked door bars the way, and when none is left
-/// within reach, to the cages of the hostages and then to the exit. It knows only what the screen shows a player.
+/// circles of light, and always clear of a boss's puddles and of a boss who runs from a blow, to the back of the
+/// nearest guard, to a key when a locked door bars the way, and when none is left within reach, to the cages of the
+/// hostages and then to the exit. It knows only what the screen shows a player.
 class Pathfinder {
 public:
     /// A level direction, or zero to stand and wait.
@@ -42,6 +43,7 @@ private:
 
     static List<Cone> Cones();
     static List<Zone> Zones();
+    static List<Zone> Puddles();
     /// A button to press, a key to fetch, or none.
     static std::optional<Vec3> Errand(Vec3 hero);
     Ref<EnemyFSM> ChooseQuarry(Vec3 hero, const List<Cone>& cones) const;
