@@ -3,6 +3,8 @@
 #include "engine/content/content.h"
 #include "engine/content/type.h"
 
+#include <algorithm>
+
 namespace nightjar {
 
 void GameMessage::Describe(Type<GameMessage>& type)
@@ -22,6 +24,12 @@ const std::string& GameMessage::In(std::string_view language) const
         }
     }
     return texts.front();
+}
+
+bool GameMessage::EveryTextHas(std::string_view part) const
+{
+    return std::ranges::all_of(
+        texts, [&](const std::string& text) { return text.empty() || text.find(part) != std::string::npos; });
 }
 
 NIGHTJAR_CLASS(GameMessages);

@@ -12,6 +12,8 @@ public:
     const std::string& Code() const { return code; }
     /// The English text stands in for a language without one.
     const std::string& In(std::string_view language) const;
+    /// Whether every translation that it has holds `part`.
+    bool EveryTextHas(std::string_view part) const;
 
     static void Describe(Type<GameMessage>& type);
 

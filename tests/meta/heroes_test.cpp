@@ -8,6 +8,7 @@ namespace nightjar {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// Wren, and Ash, who is locked and has a perk and two weapons of his own.
 class HeroesTest : public RunTest {
@@ -114,6 +115,25 @@ TEST_F(HeroesTest, StarsDecidePageLookAndHealth)
         EXPECT_EQ(&ash->CurrentSkin() == &ash->MasterSkin(), stars == 10);
         EXPECT_FLOAT_EQ(ash->GetHealth(), static_cast<float>(stars + 1));
     }
+}
+
+TEST_F(HeroesTest, EachHeroNeedsPortraitsOfHisOwnAndTextsWithRoomForTheValue)
+{
+    AddFile("messages/test", R"(
+        class: GameMessages
+        game_messages: [{code: test_no_value, text_en: "Runs {0}% faster", text_zh: 移动速度提高}])");
+    AddFile("test/copycat", R"(
+        extends: test/ash
+        heroID: outfit_copycat
+        abilitiesByStar: {1: {item: test/first, heroMenuWidgetIcon: kit/icons/Star, locHeroMenuDescription: test_no_value}}
+        skinSprite: {extends: heroes/portrait, mesh: figures/bodies/wren}
+        masterSkinSprite: {extends: heroes/portrait, mesh: figures/bodies/wren})");
+    AddFile("test/roster", "{class: HeroContainer, heroes: [heroes/wren/hero, test/copycat]}");
+    Content::Load<HeroContainer>("test/roster");
+    EXPECT_THAT(TakeContentErrors(),
+                testing::IsSupersetOf({HasSubstr("star 1 needs a {0} in every language"),
+                                       HasSubstr("outfit_copycat needs a portrait of his own as a master"),
+                                       HasSubstr("outfit_copycat and outfit_wren share a portrait")}));
 }
 
 TEST_F(HeroesTest, OnlyFourCodesNameAStoredWeapon)

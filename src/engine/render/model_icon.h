@@ -12,6 +12,9 @@ class ModelIcon : public Sprite {
 public:
     ModelIcon();
 
+    Ref<Mesh> GetMesh() const { return mesh; }
+    Ref<Object> Subject() const { return subject; }
+
     static void Describe(Type<ModelIcon>& type);
 
 private:

@@ -17,6 +17,7 @@ public:
     Ref<Sprite> HeroMenuWidgetIcon() const { return heroMenuWidgetIcon; }
     /// Its "{0}" stands for the value text.
     const std::string& HeroMenuDescription() const { return locHeroMenuDescription.Value(); }
+    const std::string& HeroMenuDescriptionKey() const { return locHeroMenuDescription.Key(); }
 
     bool IsWeapon() const;
     /// Empty unless the item is a perk with a value.

@@ -1,7 +1,9 @@
 #include "meta/heroes/hero_collections.h"
 
 #include "engine/prefs/preferences.h"
+#include "engine/render/model_icon.h"
 
+#include <map>
 #include <set>
 
 namespace nightjar {
@@ -10,6 +12,17 @@ NIGHTJAR_CLASS(HeroContainer);
 NIGHTJAR_CLASS(HeroCyclicCollection);
 
 namespace {
+
+/// What a portrait shows: the picture, or the model that it is taken of.
+using Look = std::pair<Identity, Identity>;
+
+Look LookOf(const Ref<Sprite>& sprite)
+{
+    if (const Ref<ModelIcon> icon = sprite.As<ModelIcon>()) {
+        return {icon->GetMesh().GetIdentity(), icon->Subject().GetIdentity()};
+    }
+    return {sprite.GetIdentity(), Identity{}};
+}
 
 bool AnyLocked(const List<Ref<HeroSO>>& heroes)
 {
@@ -30,9 +43,24 @@ void HeroContainer::Check(Complaints& complaints) const
         complaints.emplace_back("the roster needs a hero");
     }
     std::set<std::string> identifiers;
+    std::map<Look, std::string> portraits;  // and whose they are
     for (const Ref<HeroSO>& hero : heroes) {
-        if (hero && !identifiers.insert(hero->HeroID()).second) {
+        if (!hero) {
+            continue;
+        }
+        if (!identifiers.insert(hero->HeroID()).second) {
             complaints.push_back("two heroes have the identifier '" + hero->HeroID() + "'");
+        }
+        const Look plain = LookOf(hero->SkinSprite());
+        const Look master = LookOf(hero->MasterSkinSprite());
+        if (plain == master) {
+            complaints.push_back(hero->HeroID() + " needs a portrait of his own as a master");
+        }
+        for (const Look& look : {plain, master}) {
+            const auto [owner, added] = portraits.emplace(look, hero->HeroID());
+            if (!added && owner->second != hero->HeroID()) {
+                complaints.push_back(hero->HeroID() + " and " + owner->second + " share a portrait");
+            }
         }
     }
 }

@@ -29,6 +29,9 @@ public:
     static constexpr std::string_view countPrefix = "G_HeroShowed";
 
     Ref<HeroSO> GetNext();
+    /// In the order of the first round.
+    const List<Ref<HeroSO>>& Heroes() const { return heroCollection.Data(); }
+    const std::string& SeedName() const { return heroCollection.SeedName(); }
     int HeroShowedCount() const;
     void IncreaseShowedCount() const;
     bool HasLockedSkins() const;

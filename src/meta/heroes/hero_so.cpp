@@ -4,6 +4,9 @@
 #include "engine/render/sprite.h"
 #include "meta/economy/assets_manager.h"
 #include "meta/items/player_item.h"
+#include "publisher/game_messages.h"
+
+#include <fmt/format.h>
 
 namespace nightjar {
 
@@ -51,6 +54,11 @@ void HeroSO::Check(Complaints& complaints) const
         }
         if (ability.Item() && ability.Item()->HeroSpecific() != this) {
             complaints.push_back("'" + ability.Item()->ID() + "' must name this hero as its 'heroSpecific'");
+        }
+        const GameMessage* description = GameMessages::Find(ability.HeroMenuDescriptionKey());
+        if (description && !description->EveryTextHas("{0}")) {
+            complaints.push_back(
+                fmt::format("the text of star {} needs a {{0}} in every language, for the value", star));
         }
         ownWeapons += ability.AutoGiven() ? 0 : 1;
     }

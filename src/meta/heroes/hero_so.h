@@ -31,6 +31,7 @@ public:
     RarityType Rarity() const { return rarity; }
     Ref<Sprite> IconSprite() const { return iconSprite; }
     bool IsComingSoon() const { return isComingSoon; }
+    bool IsOnboardingHero() const { return isOnboardingHero; }
     bool IsIncludedInDifficultyCalc() const { return !availableByDefault; }
     /// In tokens; 0 if he is not for sale.
     int UnlockCost() const { return unlockCost; }
@@ -45,6 +46,7 @@ public:
     const HeroSkin& PlainSkin() const { return skin; }
     const HeroSkin& MasterSkin() const { return masterSkin; }
     const HeroSkin& CurrentSkin() const { return IsMaster() ? masterSkin : skin; }
+    Ref<Sprite> SkinSprite() const { return skinSprite; }
     Ref<Sprite> MasterSkinSprite() const { return masterSkinSprite; }
     Ref<Sprite> CurrentSkinSprite() const { return IsMaster() ? masterSkinSprite : skinSprite; }
     /// For reports, such as "normal_wren".

@@ -14,6 +14,7 @@ public:
     MeshMatSkinChange(Ref<Mesh> bodyMesh, List<Ref<Material>> materials);
 
     void ChangeSkinOf(Ref<SkinHost> skin) const override;
+    Ref<Mesh> BodyMesh() const { return bodyMesh; }
 
     static void Describe(Type<MeshMatSkinChange>& type);
 
