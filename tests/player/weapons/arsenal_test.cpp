@@ -186,6 +186,40 @@ const Drill kDrills[] = {
      [](const Fight& f) { Wounded(f, ElementsAre(Gt(0), Gt(0))); }},
 };
 
+// Heroes' own weapons, which fight as those that they copy do.
+const std::pair<std::string_view, std::string_view> kOwnWeapons[] = {
+    {"heroes/rook/sabre", "sabre"},
+    {"heroes/crane/sabre", "sabre"},
+    {"heroes/heron/twin_blades", "twin_blades"},
+    {"heroes/raven/twin_blades", "twin_blades"},
+    {"heroes/kestrel/bow", "bow"},
+    {"heroes/kestrel/burst_gun", "burst_gun"},
+    {"heroes/magpie/boomerang", "boomerang"},
+    {"heroes/crane/boomerang", "boomerang"},
+    {"heroes/owl/flask", "flask"},
+    {"heroes/raven/beam_sword", "beam_sword"},
+};
+
+/// The drills, and for each hero's own weapon the drill of the weapon alone that it copies.
+std::vector<Drill> Drills()
+{
+    std::vector<Drill> drills(std::begin(kDrills), std::end(kDrills));
+    for (const auto& [own, original] : kOwnWeapons) {
+        Drill copy =
+            *std::ranges::find_if(kDrills, [&](const Drill& d) { return d.weapon == original && d.upgrade.empty(); });
+        copy.weapon = own;
+        drills.push_back(copy);
+    }
+    return drills;
+}
+
+/// A hero's own weapon is named by its whole identifier, the catalogue's by its file.
+std::string WeaponId(const Drill& drill)
+{
+    return drill.weapon.find('/') != std::string_view::npos ? std::string(drill.weapon)
+                                                            : fmt::format("items/weapons/{}", drill.weapon);
+}
+
 class ArsenalTest : public WeaponTest {
 protected:
     ArsenalTest() { Preferences::SetInt("firstEnemyDied", 1); }  // no lesson stops the clock
@@ -200,14 +234,14 @@ protected:
     {
         PlayerInventory::ClearPrefs();  // nothing of the last drill is carried into this one
         Enter(drill.guards);
-        Take(fmt::format("items/weapons/{}", drill.weapon));
+        Take(WeaponId(drill));
         RunFrames(2);  // the weapon that was in hand goes at the frame's end
         if (!drill.upgrade.empty()) {
             Take(fmt::format("items/weapons/upgrades/{}", drill.upgrade));
         }
         RunFor(1);  // the weapon's own modifications come a moment after it
         const Ref<PlayerWeapon> inHand = PlayerInventory::Instance()->CurrentWeaponInstance();
-        EXPECT_EQ(inHand->ID(), Content::Load<PlayerItem>(fmt::format("items/weapons/{}", drill.weapon))->ID());
+        EXPECT_EQ(inHand->ID(), Content::Load<PlayerItem>(WeaponId(drill))->ID());
 
         Fight fight;
         const Ref<WeaponGameplayController> weapon = inHand->MyWeaponGameplay();
@@ -240,7 +274,7 @@ protected:
 
 TEST_F(ArsenalTest, EachShowsItsOwnEffectInAFight)
 {
-    for (const Drill& drill : kDrills) {
+    for (const Drill& drill : Drills()) {
         const Fight fight = Run(drill);
         SCOPED_TRACE(fmt::format("{} {}: {} strikes, ready again after {} s", drill.weapon, drill.upgrade,
                                  fight.strikes, fight.readyAfter));
@@ -259,6 +293,7 @@ public:
     };
 
     static std::vector<Trial> Trials();
+    static std::vector<Trial> ListedTrials();
 
 protected:
     KitTest()
@@ -307,7 +342,32 @@ protected:
     std::vector<std::string> errors;
 };
 
+// Heroes' own perks that do just what the shop's do.
+const std::pair<std::string_view, std::string_view> kOwnPerks[] = {
+    {"heroes/finch/regen", "items/perks/health_regen"},  {"heroes/jay/regen", "items/perks/health_regen"},
+    {"heroes/heron/regen", "items/perks/health_regen"},  {"heroes/kestrel/regen", "items/perks/health_regen"},
+    {"heroes/owl/regen", "items/perks/health_regen"},    {"heroes/heron/silence", "items/perks/silence"},
+    {"heroes/magpie/silence", "items/perks/silence"},    {"heroes/raven/silence", "items/perks/silence"},
+    {"heroes/magpie/hack", "items/perks/hack"},          {"heroes/owl/hack", "items/perks/hack"},
+    {"heroes/heron/hide", "items/perks/hide_bodies"},    {"heroes/magpie/hide", "items/perks/hide_bodies"},
+    {"heroes/raven/hide", "items/perks/hide_bodies"},    {"heroes/jay/jammer", "items/perks/jammer"},
+    {"heroes/owl/jammer", "items/perks/jammer"},         {"heroes/rook/vampirism", "items/perks/vampirism"},
+    {"heroes/heron/vampirism", "items/perks/vampirism"}, {"heroes/crane/vampirism", "items/perks/vampirism"},
+    {"heroes/raven/vampirism", "items/perks/vampirism"}, {"heroes/crane/extra_life", "items/perks/extra_life"},
+};
+
 std::vector<KitTest::Trial> KitTest::Trials()
+{
+    std::vector<Trial> trials = ListedTrials();
+    for (const auto& [own, original] : kOwnPerks) {
+        const auto found = std::ranges::find(trials, original, &Trial::item);
+        trials.push_back({own, found->level, found->moment});
+    }
+    return trials;
+}
+
+/// Every trial written out.
+std::vector<KitTest::Trial> KitTest::ListedTrials()
 {
     const auto faster = [](float factor) {
         return [factor](KitTest& t) {
@@ -360,6 +420,25 @@ std::vector<KitTest::Trial> KitTest::Trials()
         {"items/perks/extra_armor", "levels/hero_yard", armours(1)},
         {"heroes/wren/armor", "levels/hero_yard", armours(1)},
         {"items/perks/full_armor", "levels/hero_yard", armours(3)},
+        // The other heroes' own, where their values differ.
+        {"heroes/finch/speed", "levels/hero_yard", faster(1.1f)},
+        {"heroes/jay/speed", "levels/hero_yard", faster(1.15f)},
+        {"heroes/heron/speed", "levels/hero_yard", faster(1.15f)},
+        {"heroes/kestrel/speed", "levels/hero_yard", faster(1.15f)},
+        {"heroes/finch/money", "levels/hero_yard", richer(115)},
+        {"heroes/jay/money", "levels/hero_yard", richer(110)},
+        {"heroes/kestrel/money", "levels/hero_yard", richer(120)},
+        {"heroes/magpie/money", "levels/hero_yard", richer(125)},
+        {"heroes/finch/health", "levels/hero_yard", heals(0.5f)},
+        {"heroes/jay/health", "levels/hero_yard", heals(0.5f)},
+        {"heroes/rook/health", "levels/hero_yard", heals(1)},
+        {"heroes/crane/health", "levels/hero_yard", heals(1)},
+        {"heroes/finch/armor", "levels/hero_yard", armours(1)},
+        {"heroes/jay/armor", "levels/hero_yard", armours(1)},
+        {"heroes/rook/armor", "levels/hero_yard", armours(1)},
+        {"heroes/owl/armor", "levels/hero_yard", armours(2)},
+        {"heroes/rook/full_armor", "levels/hero_yard", armours(2)},
+        {"heroes/crane/full_armor", "levels/hero_yard", armours(3)},
         {"items/supplies/armor_plate", "levels/hero_yard", armours(1)},
         {"items/supplies/coin_bag", "levels/hero_yard",
          [](KitTest& t) {
@@ -504,8 +583,8 @@ std::vector<KitTest::Trial> KitTest::Trials()
 TEST_F(KitTest, EveryItemOfTheCatalogueIsDrilled)
 {
     std::set<std::string> drilled;
-    for (const Drill& drill : kDrills) {
-        drilled.insert(Content::Load<PlayerItem>(fmt::format("items/weapons/{}", drill.weapon))->ID());
+    for (const Drill& drill : Drills()) {
+        drilled.insert(Content::Load<PlayerItem>(WeaponId(drill))->ID());
         if (!drill.upgrade.empty()) {
             drilled.insert(Content::Load<PlayerItem>(fmt::format("items/weapons/upgrades/{}", drill.upgrade))->ID());
         }
