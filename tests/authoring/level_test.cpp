@@ -5,6 +5,8 @@
 #include "levels/set_pieces/elevator_start.h"
 #include "levels/set_pieces/level_end_node.h"
 #include "support/game_test.h"
+#include "units/body/damageable.h"
+#include "units/skins/enemy_skin_host.h"
 
 namespace nightjar {
 namespace {
@@ -40,9 +42,9 @@ protected:
     }
 
     /// The layer of the first thing on the way, and how far off it is.
-    static std::string Hit(Vec3 from, Vec3 direction)
+    static std::string Hit(Vec3 from, Vec3 direction, LayerMask layers = kDefaultRayLayers)
     {
-        const std::optional<RayHit> hit = Physics::CastRay({from, direction}, 50);
+        const std::optional<RayHit> hit = Physics::CastRay({from, direction}, 50, layers);
         return hit ? fmt::format("{} at {:.2f}", hit->collider->GetObject().Layer(), hit->distance) : "nothing";
     }
 
@@ -73,6 +75,65 @@ TEST_F(LevelTest, WallsGlassAndGroundStopRaysOnTheirLayers)
     EXPECT_EQ(Hit({6, 1, -3}, kDown), "8 at 1.00");
     EXPECT_EQ(Hit({8, 1, -6}, kDown), "nothing");
     EXPECT_LE(Find("Walls")->GetAll<Collider>().Count(), 12) << "walls are merged";
+}
+
+TEST_F(LevelTest, TheFenceStandsOverTheOuterWallsAndNoRayMeetsIt)
+{
+    LoadLevel(kTwoRooms);
+    const LayerMask fence = LayerMask::Named("Fence");
+    EXPECT_EQ(Hit({2, 20, 0.2f}, kDown, fence), "23 at 8.00") << "the north wall";
+    EXPECT_EQ(Hit({2, 20, -0.2f}, kDown, fence), "23 at 8.00");
+    EXPECT_EQ(Hit({2, 20, -0.3f}, kDown, fence), "nothing") << "the room";
+    EXPECT_EQ(Hit({2, 20, 0.3f}, kDown, fence), "nothing") << "the street";
+    EXPECT_EQ(Hit({1, 20, -3}, kDown, fence), "nothing") << "the wall between the rooms";
+    EXPECT_EQ(Hit({6, 20, -5}, kDown, fence), "23 at 8.00") << "the inner corner by the open air";
+    EXPECT_EQ(Hit({8.2f, 20, -4}, kDown, fence), "23 at 8.00") << "the east wall";
+    EXPECT_EQ(Hit({2, 1, -1}, kForward, fence), "23 at 0.75") << "along a wall it stands from the floor";
+
+    // What every query of the game's sees is as it was without the fence.
+    EXPECT_EQ(Hit({2, 20, 0}, kDown), "9 at 18.40");
+    for (const float height : {1.7f, 3.0f, 11.0f}) {
+        EXPECT_EQ(Hit({2, height, -1}, kForward), "nothing") << height;
+        EXPECT_EQ(Hit({1, height, -1}, kRight), "nothing") << height;
+    }
+}
+
+// Without the fence, the rifle of the one 2.75 m off and turned to the west clears the north wall and falls for ever.
+TEST_F(LevelTest, AGuardShotDeadByAnOuterWallKeepsHisRifleAndLimbsInTheLevel)
+{
+    for (const auto [row, yaw] : {std::pair(3, 270.0f), {3, 0.0f}, {3, 90.0f}, {3, 180.0f}, {2, 0.0f}, {2, 180.0f}}) {
+        LoadLevel(fmt::format(R"(
+            map: |
+              #######
+              #.....#
+              #.....#
+              #.....#
+              #.....#
+              ###S###
+            place: [{{use: enemies/body, name: Victim, at: [3, {}]}}]
+            objects:
+              Timer: {{components: {{SingletonTimer: {{}}}}}}
+              Pool: {{use: effects/pool}}
+              Placed/Victim: {{rotation: [0, {}, 0]}}
+        )",
+                              row, yaw));
+        const List<Ref<RigidBody>> flung = Find<RigidBody>("Victim/Hips")->GetTransform().GetAllInChildren<RigidBody>();
+        const Ref<RigidBody> rifle = Find<EnemySkinHost>("Victim")->WeaponRB();
+        ASSERT_TRUE(rifle && flung.Contains(rifle));
+        // The shotgun's hardest shot, straight at the north wall.
+        const Vec3 blow = Vec3(0, 0.55f, 1) * 24.0f * 1.4f;
+        const Ref<Damageable> victim = Find<Damageable>("Victim");
+        victim->DoDamage(victim->Health(), -blow, blow, true);
+        for (int second = 0; second < 5; ++second) {
+            RunFor(1);
+            for (const Ref<RigidBody>& body : flung) {
+                const Vec3 at = body->GetTransform().Position();
+                EXPECT_TRUE(at.y > -0.1f && at.x > 0 && at.x < 6 && at.z < 0 && at.z > -5)
+                    << "row " << row << ", turned " << yaw << ": " << body->GetObject().Name() << " at " << at.x << ", "
+                    << at.y << ", " << at.z << " after " << second + 1 << " s";
+            }
+        }
+    }
 }
 
 TEST_F(LevelTest, TheWayFromStartToExitGoesRoundTheGlass)

@@ -14,6 +14,22 @@ namespace {
 
 constexpr std::string_view kUsualTheme = "themes/office";
 constexpr float kGroundThickness = 1;  // metres
+constexpr float kFenceTop = 12;        // metres over the floor: higher than the hardest fling throws anything
+
+/// A strip as deep as a wall inside each edge of the rim. Each reaches round an inner corner into the next, so that no
+/// gap opens between them there.
+List<Area> FenceAreas(const List<Edge>& rim)
+{
+    List<Area> areas;
+    for (const Edge& edge : rim) {
+        const Vec2 along = Normalized(edge.right - edge.left) * kWallThickness;
+        const Vec2 inwards = -Vec2(edge.Outwards().x, edge.Outwards().z) * kWallThickness;
+        const Vec2 left = edge.left - (edge.leftCorner == Corner::Inner ? along : Vec2());
+        const Vec2 right = edge.right + (edge.rightCorner == Corner::Inner ? along : Vec2());
+        areas.push_back({glm::min(left, right + inwards), glm::max(left, right + inwards)});
+    }
+    return areas;
+}
 
 /// What a level file says besides its objects.
 struct LevelFile {
@@ -92,16 +108,23 @@ private:
         Put(outline, "rim", plan.Rim());
         WriteColliders("Building/Walls", walls, 0, kWallHeight);
         WriteColliders("Building/Ground", plan.GroundAreas(), -kGroundThickness, 0);
+        // Round the outside only: what is flung may still fly from room to room. Along the outer walls it stands from
+        // the floor, so that a weapon whose collider comes on when it is already in the wall is pushed back into the
+        // room rather than up over it; over glass and doorways, from where a wall would end.
+        const int fenced = WriteColliders("Building/Fence", FenceAreas(plan.OuterFaces()), 0, kFenceTop);
+        WriteColliders("Building/Fence", FenceAreas(plan.Rim()), kWallHeight, kFenceTop, fenced);
     }
 
-    void WriteColliders(std::string_view path, const List<Area>& areas, float bottom, float top)
+    /// Numbers them on from `number`, and gives the last.
+    int WriteColliders(std::string_view path, const List<Area>& areas, float bottom, float top, int number = 0)
     {
-        for (int number = 0; const Area& area : areas) {
+        for (const Area& area : areas) {
             const Bounds box{{area.min.x, bottom, area.min.y}, {area.max.x, top, area.max.y}};
             Node& collider = Section(ComponentsOf(path), fmt::format("BoxCollider.{}", ++number));
             Put(collider, "center", box.Center());
             Put(collider, "size", box.Size());
         }
+        return number;
     }
 
     void WriteFloors()

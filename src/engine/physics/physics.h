@@ -10,8 +10,8 @@ namespace nightjar {
 
 class PhysicsWorld;
 
-/// What a query sees when it names no mask: every layer but "NoRays".
-inline constexpr LayerMask kDefaultRayLayers = ~LayerMask::Of(2);
+/// What a query sees when it names no mask: every layer but "NoRays" and "Fence", which holds in what is flung.
+inline constexpr LayerMask kDefaultRayLayers = ~(LayerMask::Of(2) | LayerMask::Of(23));
 
 struct RayHit {
     Ref<Collider> collider;
