@@ -15,6 +15,7 @@ public:
     Ref<HeroPresentationSO> GetCurrentHeroPresentationSO(Ref<HeroSO> hero) const;
     /// For the hero whose current portrait this is.
     Ref<Sprite> GetHeroAvatar(Ref<Sprite> sprite) const;
+    const List<Ref<HeroPresentationSO>>& HeroPresentations() const { return heroPresentations; }
 
     static void Describe(Type<HeroRewardPresentation>& type);
 
