@@ -80,7 +80,7 @@ void UIRewardHeroBackground::InitAndAppear(const HeroSO& hero)
         }
     }
     if (!found) {
-        throw Fault(fmt::format("No background was founded with rarity type {}", NameOf(hero.Rarity())));
+        throw Fault(fmt::format("No background was founded with rarity type {0}", NameOf(hero.Rarity())));
     }
     currentBG = *found;
     Reset();

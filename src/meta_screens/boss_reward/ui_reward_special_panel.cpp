@@ -59,10 +59,14 @@ void UIRewardSpecialPanel::Check(Complaints& complaints) const
     if (crossBtn && !crossBtn->EventClick.Calls(*this, "CloseSpecialOffer")) {
         complaints.emplace_back("the cross must call CloseSpecialOffer");
     }
-    if (crossBtn && crossBtn->GetTransform().ChildCount() > 0 &&
-        !crossBtn->GetTransform().Child(0).GetObject().Get<Image>()) {
-        complaints.emplace_back("the cross's first child must be the image that fades in");
+    if (crossBtn && !CrossImage()) {
+        complaints.emplace_back("the cross's first scaling object must be the image that fades in");
     }
+}
+
+Ref<Image> UIRewardSpecialPanel::CrossImage() const
+{
+    return crossBtn->scaleObjects.empty() ? nullptr : crossBtn->scaleObjects[0]->GetObject().Get<Image>();
 }
 
 void UIRewardSpecialPanel::SpecialOfferAppear()
@@ -127,13 +131,7 @@ void UIRewardSpecialPanel::ShowCrossButton()
         return;
     }
     crossBtn->GetObject().SetActive(true);
-    Transform& cross = crossBtn->GetTransform();
-    if (cross.ChildCount() == 0) {
-        crossBtn->SetInteractable(true);
-        return;
-    }
-    const Ref<Image> image = cross.Child(0).GetObject().Get<Image>();
-    image->TweenAlpha(1, kCrossFadeSeconds).OnComplete([this] {
+    CrossImage()->TweenAlpha(1, kCrossFadeSeconds).OnComplete([this] {
         if (!decided) {
             crossBtn->SetInteractable(true);
         }

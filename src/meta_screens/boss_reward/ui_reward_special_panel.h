@@ -4,6 +4,8 @@
 
 namespace nightjar {
 
+class Image;
+
 /// The special offer: the reward multiplied, for an advert, above the regular row. A cross that shows late turns it
 /// down. Only the first of a claim and a close acts.
 class UIRewardSpecialPanel : public UIRewardPanel {
@@ -29,6 +31,8 @@ public:
 private:
     Routine AppearCard(Ref<UIRewardCardBase> card, Vec2 slot);
     Routine HideSpecialOffer();
+    /// The picture of the cross that fades in.
+    Ref<Image> CrossImage() const;
     void Check(Complaints& complaints) const;
 
     Ref<Text> ORTitle;
