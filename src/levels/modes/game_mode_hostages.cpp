@@ -8,6 +8,8 @@
 #include "levels/camera/camera_controller2.h"
 #include "levels/progression/level_manager.h"
 #include "levels/set_pieces/level_end_node.h"
+#include "meta/rewards/boss_reward_connector.h"
+#include "meta/rewards/boss_reward_manager.h"
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
 #include "services/audio/music_player.h"
@@ -33,6 +35,7 @@ void GameModeHostages::Describe(Type<GameModeHostages>& type)
     type.Extends<GameModeDefaultAbstract>();
     type.Field("uiGoalCounter", &GameModeHostages::uiGoalCounter).Required();
     type.Field("widgetIcon", &GameModeHostages::widgetIcon).Required();
+    type.Field("bossRewardConnector", &GameModeHostages::bossRewardConnector).Required();
     type.Field("refusedEntry", &GameModeHostages::refusedEntry);
 }
 
@@ -155,8 +158,10 @@ void GameModeHostages::SetBossFinish()
     if (musicPlayer) {
         musicPlayer->GoSilent();
     }
-    // The boss rewards come before the contract's screen once the game has them; until then it is straight to it.
-    EndContract(*uiBossCardsScreen);
+    // The contract's screen follows its rewards.
+    const Ref<BossRewardManager> rewards = bossRewardConnector->GetManager();
+    rewards->EventRewardScreenClosed.Add(this, [this] { EndContract(*uiBossCardsScreen); });
+    rewards->GiveRewards();
 }
 
 }  // namespace nightjar

@@ -5,6 +5,7 @@
 
 namespace nightjar {
 
+class BossRewardConnector;
 class Character;
 class HostageAI;
 class IUnit;
@@ -38,6 +39,7 @@ private:
 
     Ref<UIGoalCounter> uiGoalCounter;
     Ref<Sprite> widgetIcon;
+    Ref<BossRewardConnector> bossRewardConnector;
     LocalizedString refusedEntry;  // what the hero is told at the closed exit
     Ref<Character> player;
     List<Ref<HostageAI>> hostages;
