@@ -103,6 +103,7 @@ void UINewBossRewardScreen::Describe(Type<UINewBossRewardScreen>& type)
     type.Field("betterThanMin", &UINewBossRewardScreen::betterThanMin);
     type.Field("betterThanMax", &UINewBossRewardScreen::betterThanMax);
     type.Field("betterThan", &UINewBossRewardScreen::betterThan).Required();
+    type.Field("levelOverlay", &UINewBossRewardScreen::levelOverlay);
     type.Rule(&UINewBossRewardScreen::Check);
 }
 
@@ -162,8 +163,16 @@ void UINewBossRewardScreen::ClearState()
     }
 }
 
+void UINewBossRewardScreen::ShowLevelOverlay(bool show) const
+{
+    for (const Ref<Object>& part : levelOverlay) {
+        part->SetActive(show);
+    }
+}
+
 void UINewBossRewardScreen::RunAnimation()
 {
+    ShowLevelOverlay(false);
     GetObject().SetActive(true);
     StartRoutine(AppearChest());
 }
@@ -393,6 +402,7 @@ void UINewBossRewardScreen::OnClaimRewardDone()
 
 void UINewBossRewardScreen::Close()
 {
+    ShowLevelOverlay(true);
     shadeImage->GetObject().SetActive(false);
     GetObject().SetActive(false);
 }

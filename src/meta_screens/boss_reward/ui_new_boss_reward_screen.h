@@ -58,6 +58,7 @@ protected:
     void HideLogo();
     /// Dresses the turning hero in his skin and weapon, on the interface's layer.
     void InitHeroModel();
+    void ShowLevelOverlay(bool show) const;
     void Check(Complaints& complaints) const;
 
     Ref<Camera> uiCamera;
@@ -84,6 +85,9 @@ protected:
     float betterThanMin = 0;
     float betterThanMax = 0;
     Ref<UIBetterThanText> betterThan;
+    /// What of the level's overlay, which lies over this screen's canvas, is put away while it shows: the touch
+    /// surface of the stick, which would take its taps, and the level's own buttons and counters.
+    List<Ref<Object>> levelOverlay;
 
     Ref<UIRewardHeroCard> heroCard;
     bool hasHeroReward = false;

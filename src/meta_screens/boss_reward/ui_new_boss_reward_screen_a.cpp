@@ -102,6 +102,7 @@ void UINewBossRewardScreenA::Build(const List<CaseData>& data)
 
     currentCase = 0;
     ClearState();
+    ShowLevelOverlay(false);
     GetObject().SetActive(true);
     StartRoutine(Opening());
 }
