@@ -1,3 +1,4 @@
+#include "engine/base/enum_names.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
 #include "meta/heroes/hero_presentation_so.h"
@@ -5,11 +6,13 @@
 #include "meta_screens/boss_reward/ui_new_boss_reward_screen_a.h"
 #include "meta_screens/boss_reward/ui_reward_case.h"
 #include "meta_screens/boss_reward/ui_reward_case_panel.h"
+#include "meta_screens/boss_reward/ui_reward_hero_background.h"
 #include "meta_screens/boss_reward/ui_reward_special_panel.h"
 #include "meta_screens/reward_cards/ui_reward_cards_builder.h"
 #include "meta_screens/reward_cards/ui_reward_hero_card.h"
 #include "meta_screens/reward_cards/ui_reward_hero_chance_card.h"
 #include "support/in_level_test.h"
+#include "ui/canvas_test.h"
 #include "ui/widgets/ui_button.h"
 
 namespace nightjar {
@@ -244,6 +247,57 @@ TEST_F(CaseScreenTest, NoThanksLetsTheCaseGoUnpaidAndEndsTheRun)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, (std::vector{true, false}));
     EXPECT_FALSE(Shown(std::string(kCasesScreen) + "/Cases/Silver"));
+}
+
+class HeroBackgroundTest : public CanvasTest {
+protected:
+    void Load(std::string_view rarity)
+    {
+        LoadCanvas(fmt::format(R"(
+        Background:
+          components:
+            Rectangle: Fill
+            UIRewardHeroBackground:
+              heroFx: ./Fx
+              title: ./Title
+              heroName: ./Name
+              backGrounds: [{{type: Rare, backGround: ./Rare}}, {{type: {}, backGround: ./Own}}]
+          children:
+            Fx: {{use: effects/rewards/hero_fx}}
+            Title: {{use: kit/text/title}}
+            Name: {{use: kit/text/heading}}
+            Rare: {{active: false, components: {{Rectangle: Fill, CanvasGroup: {{}}}}}}
+            Own: {{active: false, components: {{Rectangle: Fill, CanvasGroup: {{}}}}}})",
+                               rarity));
+    }
+
+    static const HeroSO& Wren() { return *Content::Load<HeroSO>("heroes/wren/hero"); }
+};
+
+TEST_F(HeroBackgroundTest, TheHerosRarityPicksTheBackdropAndTheShowingIsReported)
+{
+    Load(NameOf(Wren().Rarity()));
+    Find<UIRewardHeroBackground>("Background")->InitAndAppear(Wren());
+    RunFor(0.5f);
+    EXPECT_TRUE(Find("Background/Own")->IsActive());
+    EXPECT_FALSE(Find("Background/Rare")->IsActive());
+    EXPECT_EQ(TextOf("Background/Name"), Wren().HeroName());
+    EXPECT_THAT(Calls("Event"), testing::ElementsAre(testing::AllOf(testing::HasSubstr("self_hero"),
+                                                                    testing::HasSubstr(Wren().HeroID()))));
+
+    Find<UIRewardHeroBackground>("Background")->Hide();
+    RunFor(1.5f);
+    EXPECT_FALSE(Find("Background/Own")->IsActive());
+    EXPECT_FALSE(Find("Background/Title")->IsActive());
+}
+
+TEST_F(HeroBackgroundTest, AHeroWithoutABackdropForHisRarityFailsBeforeAnythingShows)
+{
+    ASSERT_NE(Wren().Rarity(), HeroSO::RarityType::Legendary);
+    Load("Legendary");
+    EXPECT_ANY_THROW(Find<UIRewardHeroBackground>("Background")->InitAndAppear(Wren()));
+    EXPECT_FALSE(Find("Background/Own")->IsActive() || Find("Background/Rare")->IsActive());
+    EXPECT_THAT(Calls("Event"), testing::IsEmpty());
 }
 
 }  // namespace
