@@ -321,7 +321,7 @@ void UINewBossRewardScreen::InitHeroModel()
     }
 }
 
-Routine UINewBossRewardScreen::AppearHeroModel()
+Routine UINewBossRewardScreen::PresentHeroModel()
 {
     InitHeroModel();
     characterModel->GetObject().SetActive(true);
@@ -335,6 +335,11 @@ Routine UINewBossRewardScreen::AppearHeroModel()
 
     heroAnimator->SetEnabled(false);
     characterModel->TweenAnchoredY(fallHeroPosition->AnchoredPosition().y, kModelFallSeconds).SetEase(Ease::OutBounce);
+}
+
+Routine UINewBossRewardScreen::AppearHeroModel()
+{
+    co_await PresentHeroModel();
     co_await Seconds(kModelFallSeconds);
 }
 

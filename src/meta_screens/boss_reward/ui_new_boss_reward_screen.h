@@ -58,6 +58,8 @@ protected:
     void HideLogo();
     /// Dresses the turning hero in his skin and weapon, on the interface's layer.
     void InitHeroModel();
+    /// The hero comes up, turns and settles, his animator stopped; he is left standing.
+    Routine PresentHeroModel();
     void ShowLevelOverlay(bool show) const;
     void Check(Complaints& complaints) const;
 

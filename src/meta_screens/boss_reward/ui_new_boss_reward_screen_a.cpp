@@ -37,14 +37,7 @@ constexpr float kBeforeHero = 0.07f;
 constexpr float kCaseHiddenAfter = 0.1f;
 constexpr float kBeforeModel = 0.1f;
 
-constexpr float kModelSmall = 15;
-constexpr float kModelBig = 55;
 constexpr float kModelGone = 28;
-constexpr float kModelGrowSeconds = 0.15f;
-constexpr float kModelRiseSeconds = 0.1f;
-constexpr float kModelSpinDegrees = 540;
-constexpr float kModelSpinSeconds = 0.3f;
-constexpr float kModelFallSeconds = 0.2f;
 constexpr float kHeroShown = 1.7f;
 constexpr float kModelAway = 0.3f;
 constexpr float kBeforeGiving = 1;
@@ -255,19 +248,7 @@ Routine UINewBossRewardScreenA::AppearHeroA()
 
 Routine UINewBossRewardScreenA::AppearHeroModel()
 {
-    InitHeroModel();
-    characterModel->GetObject().SetActive(true);
-    characterModel->SetLocalScale(kModelSmall);
-    characterModel->TweenScale(kModelBig, kModelGrowSeconds).SetEase(Ease::OutSine);
-    characterModel->SetAnchoredPosition(jumpHeroPosition->AnchoredPosition());
-    characterModel->TweenAnchoredY(topHeroPosition->AnchoredPosition().y, kModelRiseSeconds).SetEase(Ease::OutBounce);
-    characterModel->TweenRotateBy({0, kModelSpinDegrees, 0}, kModelSpinSeconds);
-    PlayRewardSound(AudioPlace::Key_Pickup);
-
-    co_await Seconds(heroPresentationSO->AnimationOffset());
-    heroAnimator->SetEnabled(false);
-    characterModel->TweenAnchoredY(fallHeroPosition->AnchoredPosition().y, kModelFallSeconds).SetEase(Ease::OutBounce);
-
+    co_await PresentHeroModel();
     co_await Seconds(kHeroShown);
     heroBackground->StartRoutine(heroBackground->HideHeroBG());
 
