@@ -191,6 +191,10 @@ TEST_F(BossRewardStacksTest, AStackSumsEachKindAndDrawsOnlyWithItsFirstHeroRewar
     EXPECT_THAT(Entries(stack->GetRewardsData(1, data, *looks, give)), ElementsAre(std::pair(RewardType::Money, 5)));
     EXPECT_FALSE(data.heroPresentationSO);
     EXPECT_FALSE(data.isSkinFree);
+
+    // An empty stack rolls nothing; one that was never given its list is a mistake of its author.
+    EXPECT_THAT(BossRewardNew::LoadFromJSON(Stack({}))->GetRewardsData(1, data, *looks, give), IsEmpty());
+    EXPECT_THROW(BossRewardNew().GetRewardsData(1, data, *looks, give), Fault);
 }
 
 TEST_F(BossRewardStacksTest, AStackReadsBackWhatItWroteHeroesIncluded)

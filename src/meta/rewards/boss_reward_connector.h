@@ -14,6 +14,8 @@ public:
     struct BossRewardManagerContainer {
         static void Describe(Type<BossRewardManagerContainer>& type);
 
+        Ref<BossRewardManager> Manager() const { return manager; }
+
         BossRewardMode type = BossRewardMode::OneCase;
         Ref<BossRewardManager> manager;
     };

@@ -42,6 +42,11 @@ int PackNumber()
 void BossRewardNew::Describe(Type<BossRewardNew>& type)
 {
     type.Field("subItem", &BossRewardNew::subItem);
+    type.Rule([](const BossRewardNew& stack, Complaints& complaints) {
+        if (!stack.subItem) {
+            complaints.emplace_back("a contract's reward needs its list of rewards, if an empty one");
+        }
+    });
 }
 
 List<UIRewardData> BossRewardNew::GetRewardsData(float probability, RewardManagerData& data,
@@ -53,7 +58,7 @@ List<UIRewardData> BossRewardNew::GetRewardsData(float probability, RewardManage
     const int tokens = GetTokenReward();
     const HeroData hero = GenerateSkinReward(probability, pool);
     if (hero.heroSO) {
-        LogRoll("Showed hero: " + hero.heroSO->Name());
+        DLog::Log("<color=ff0000>{}: Showed hero: {}</color>", PackNumber(), hero.heroSO->Name());
     }
     data = RewardManagerData{.money = money,
                              .tokens = tokens,
@@ -98,7 +103,7 @@ int BossRewardNew::GetTokenReward()
 
 HeroReward* BossRewardNew::FirstHeroReward() const
 {
-    for (const std::unique_ptr<RewardBase>& reward : subItem) {
+    for (const std::unique_ptr<RewardBase>& reward : *subItem) {
         if (auto* hero = dynamic_cast<HeroReward*>(reward.get())) {
             return hero;
         }
@@ -108,6 +113,9 @@ HeroReward* BossRewardNew::FirstHeroReward() const
 
 bool BossRewardNew::IsHeroRewardNeeded(Ref<HeroCyclicCollection> pool) const
 {
+    if (!subItem) {
+        throw Fault("No subItems for me!!!");
+    }
     return pool && pool->HasLockedSkins() && FirstHeroReward();
 }
 
@@ -140,8 +148,10 @@ void BossRewardNew::IncreaseShowedSkinCounter()
 std::string BossRewardNew::GetJSON() const
 {
     RewardStackJSON stack;
-    for (const std::unique_ptr<RewardBase>& reward : subItem) {
-        stack.rewardJSON.push_back(reward->GetJSON());
+    if (subItem) {
+        for (const std::unique_ptr<RewardBase>& reward : *subItem) {
+            stack.rewardJSON.push_back(reward->GetJSON());
+        }
     }
     return ToJson(stack);
 }

@@ -4,6 +4,7 @@
 #include "meta/rewards/reward_data.h"
 
 #include <memory>
+#include <optional>
 
 namespace nightjar {
 
@@ -46,7 +47,10 @@ protected:
     int DrawAll()
     {
         int sum = 0;
-        for (const std::unique_ptr<RewardBase>& reward : subItem) {
+        if (!subItem) {
+            return sum;
+        }
+        for (const std::unique_ptr<RewardBase>& reward : *subItem) {
             sum += dynamic_cast<Kind*>(reward.get()) ? std::get<int>(reward->GetReward()) : 0;
         }
         return sum;
@@ -68,7 +72,7 @@ private:
     bool Read(std::string_view json);
     HeroReward* FirstHeroReward() const;
 
-    Rewards subItem;
+    std::optional<Rewards> subItem;  // an authored stack that leaves it out is a mistake
 };
 
 }  // namespace nightjar
