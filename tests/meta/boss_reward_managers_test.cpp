@@ -38,8 +38,8 @@ Wallet Balance()
 Wallet Shown(std::string_view holder)
 {
     Wallet shown;
-    for (const Ref<UIRewardCard>& card : Scenes::FindObject(holder, Inactive::Include)->GetAllInChildren<UIRewardCard>(
-             Inactive::Include)) {
+    for (const Ref<UIRewardCard>& card :
+         Scenes::FindObject(holder, Inactive::Include)->GetAllInChildren<UIRewardCard>(Inactive::Include)) {
         (card->GetType() == RewardType::Money ? shown.coins : shown.tokens) += card->Amount();
     }
     return shown;
@@ -97,9 +97,9 @@ std::string HeroEntry(Drop hero)
         return Envelope("OnboardingHeroReward", R"({"isFreeHero":true})");
     case Drop::Free:
     case Drop::OnOffer:
-        return Envelope("RandomHeroReward",
-                        fmt::format(R"({{"isFreeHero":{},"overrideProbability":true,"fixedProbability":1}})",
-                                    hero == Drop::Free));
+        return Envelope(
+            "RandomHeroReward",
+            fmt::format(R"({{"isFreeHero":{},"overrideProbability":true,"fixedProbability":1}})", hero == Drop::Free));
     case Drop::None:
         break;
     }
@@ -137,7 +137,8 @@ protected:
             iconSprite: kit/icons/Star
             skinSprite: kit/icons/Person
             masterSkinSprite: kit/icons/Trophy)");
-        AddFile("heroes/wren/presentation", "{class: HeroPresentationSO, heroSO: test/ash, weapon: items/weapons/knife}");
+        AddFile("heroes/wren/presentation",
+                "{class: HeroPresentationSO, heroSO: test/ash, weapon: items/weapons/knife}");
         AddFile("heroes/cycles", R"(
             assets:
               Onboarding: {class: HeroCyclicCollection, heroCollection: {seedName: OnboardingHeroes, data: [test/ash]}}
@@ -238,7 +239,8 @@ TEST_F(BossRewardManagersTest, TheOneCasePaysTheRowTakenAndUnlocksItsHeroOnce)
         AdvertsEnd(way == Way::AdvertFailsThenCross ? "Failed" : "Success");
 
         const bool onboarding = pack == 1;
-        Give(pack, BossRewardMode::OneCase, OneCase(onboarding ? hero : Drop::None, onboarding ? Drop::None : hero, offer));
+        Give(pack, BossRewardMode::OneCase,
+             OneCase(onboarding ? hero : Drop::None, onboarding ? Drop::None : hero, offer));
         const bool free = hero == Drop::Onboarding || hero == Drop::Free;
         EXPECT_EQ(AshUnlocked(), free) << "a free hero is his once the screen is built";
 
@@ -382,9 +384,10 @@ TEST_F(BossRewardManagersTest, TheConnectorAnswersForThePublishersModeOrWithItsF
     Enter("levels/hero_yard");
     const Ref<BossRewardConnector> connector = Find<BossRewardConnector>("BossRewards");
     const Ref<BossRewardManager> oneCase = Find<BossRewardManager>("BossRewards/OneCase");
-    for (const auto& [mode, manager] : {std::pair(BossRewardMode::OneCase, oneCase),
-                                        {BossRewardMode::ThreeCases, Find<BossRewardManagerA>("BossRewards/ThreeCases")},
-                                        {static_cast<BossRewardMode>(7), oneCase}}) {
+    for (const auto& [mode, manager] :
+         {std::pair(BossRewardMode::OneCase, oneCase),
+          {BossRewardMode::ThreeCases, Find<BossRewardManagerA>("BossRewards/ThreeCases")},
+          {static_cast<BossRewardMode>(7), oneCase}}) {
         RemoteConfigInitter::bossesRewardMode = mode;
         EXPECT_EQ(connector->GetManager(), manager) << static_cast<int>(mode);
     }

@@ -44,10 +44,20 @@ TEST_F(BossRewardOfferTest, ThePriceFollowsThePurseAndIsRaisedOnListedCountsThen
         int price;
     };
     // The counter 2 is not listed, so these are the usual prices.
-    for (const auto& [counter, money, price] : {Case{2, 56, 500}, {2, 127, 100}, {2, 999, 900}, {2, 1250, 1100},
-                                                {2, 9999, 9800}, {2, -150, 300}, {1, 56, 500}, {1, 999, 1400},
-                                                {3, 999, 1400}, {5, 999, 1400}, {6, 999, 900}, {8, 999, 1400},
-                                                {10, 999, 900}, {11, 999, 1400}}) {
+    for (const auto& [counter, money, price] : {Case{2, 56, 500},
+                                                {2, 127, 100},
+                                                {2, 999, 900},
+                                                {2, 1250, 1100},
+                                                {2, 9999, 9800},
+                                                {2, -150, 300},
+                                                {1, 56, 500},
+                                                {1, 999, 1400},
+                                                {3, 999, 1400},
+                                                {5, 999, 1400},
+                                                {6, 999, 900},
+                                                {8, 999, 1400},
+                                                {10, 999, 900},
+                                                {11, 999, 1400}}) {
         BossReward::SetCheatCounter(counter);
         EXPECT_EQ(offer->GetItemPrice(money), price) << counter << " " << money;
     }

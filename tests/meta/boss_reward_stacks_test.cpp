@@ -63,8 +63,8 @@ class BossRewardStacksTest : public GameTest {
 protected:
     BossRewardStacksTest()
     {
-        for (const auto& [name, id, sprite, master] : {std::tuple("ash", "outfit_ash", "Person", "Trophy"),
-                                                       {"bea", "outfit_bea", "Heart", "Shield"}}) {
+        for (const auto& [name, id, sprite, master] :
+             {std::tuple("ash", "outfit_ash", "Person", "Trophy"), {"bea", "outfit_bea", "Heart", "Shield"}}) {
             AddFile(fmt::format("test/{}", name), fmt::format(R"(
                 class: HeroSO
                 heroID: {}
@@ -79,10 +79,13 @@ protected:
             AddFile(fmt::format("test/{}_look", name),
                     fmt::format("{{class: HeroPresentationSO, heroSO: test/{}, weapon: items/weapons/knife}}", name));
         }
-        AddFile("test/give", "{class: HeroCyclicCollection, heroCollection: {seedName: Give, data: [test/ash, test/bea]}}");
-        AddFile("test/show", "{class: HeroCyclicCollection, heroCollection: {seedName: Show, data: [test/bea, test/ash]}}");
+        AddFile("test/give",
+                "{class: HeroCyclicCollection, heroCollection: {seedName: Give, data: [test/ash, test/bea]}}");
+        AddFile("test/show",
+                "{class: HeroCyclicCollection, heroCollection: {seedName: Show, data: [test/bea, test/ash]}}");
         AddFile("test/pacing", "{class: BossRewardPacksProbabilitySO}");
-        LoadObjects("Looks: {components: {HeroRewardPresentation: {heroPresentations: [test/ash_look, test/bea_look]}}}");
+        LoadObjects(
+            "Looks: {components: {HeroRewardPresentation: {heroPresentations: [test/ash_look, test/bea_look]}}}");
         ash = Content::Load<HeroSO>("test/ash");
         bea = Content::Load<HeroSO>("test/bea");
         give = Content::Load<HeroCyclicCollection>("test/give");
@@ -127,8 +130,8 @@ TEST_F(BossRewardStacksTest, OddsOfAHeroGrowWithTheContractsSinceTheLast)
     ProbabilityCalculator calculator;
     calculator.packsToMaxProbability = Content::Load<BossRewardPacksProbabilitySO>("test/pacing");
     Preferences::SetInt(ProbabilityCalculator::PREFS_GOT_SKIN_LEVEL, 3);
-    for (const auto& [pack, odds] : {std::pair(2, 0.0f), {3, 0.0f}, {4, 0.0f}, {5, 0.03125f}, {6, 0.125f},
-                                     {7, 0.28125f}, {8, 0.5f}, {12, 0.5f}}) {
+    for (const auto& [pack, odds] :
+         {std::pair(2, 0.0f), {3, 0.0f}, {4, 0.0f}, {5, 0.03125f}, {6, 0.125f}, {7, 0.28125f}, {8, 0.5f}, {12, 0.5f}}) {
         SCOPED_TRACE(pack);
         calculator.Calculate(pack);
         EXPECT_THAT(calculator.CalculatedProbability(), FloatEq(odds));
@@ -161,9 +164,7 @@ TEST_F(BossRewardStacksTest, AStackSumsEachKindAndDrawsOnlyWithItsFirstHeroRewar
                   {Coins(30, 30), InTurn<MoneyMultipleReward>({Coins(20, 20)}), Tokens(2, 2)},
                   {{RewardType::Money, 50}, {RewardType::Token, 2}}},
              Case{"coins that come to nothing", {Coins(0, 0), Tokens(1, 1)}, {{RewardType::Token, 1}}},
-             Case{"a hero who never comes, before one who always would",
-                  {RandomHero(true, 0), onboardingHero},
-                  {}},
+             Case{"a hero who never comes, before one who always would", {RandomHero(true, 0), onboardingHero}, {}},
              Case{"a free hero", {onboardingHero}, {{RewardType::Skin, 1}}},
              Case{"a hero who is not free", {RandomHero(false, 1)}, {{RewardType::Skin, 0}}},
          }) {
@@ -199,9 +200,8 @@ TEST_F(BossRewardStacksTest, AStackSumsEachKindAndDrawsOnlyWithItsFirstHeroRewar
 
 TEST_F(BossRewardStacksTest, AStackReadsBackWhatItWroteHeroesIncluded)
 {
-    const std::string written =
-        Stack({Coins(40, 60), InTurn<TokenMultiplyReward>({Tokens(1, 1), Tokens(4, 4)}), RandomHero(false, 1),
-               Envelope("Unheard", "{}"), "rubbish", Tokens(7, 7)});
+    const std::string written = Stack({Coins(40, 60), InTurn<TokenMultiplyReward>({Tokens(1, 1), Tokens(4, 4)}),
+                                       RandomHero(false, 1), Envelope("Unheard", "{}"), "rubbish", Tokens(7, 7)});
     const std::unique_ptr<BossRewardNew> read = BossRewardNew::LoadFromJSON(written);
     ASSERT_TRUE(read);
     const std::string rewritten = read->GetJSON();
@@ -219,8 +219,8 @@ TEST_F(BossRewardStacksTest, AStackReadsBackWhatItWroteHeroesIncluded)
     // The hero survives the trip, under his own tag and under his base's.
     for (const char* tag : {"RandomHeroReward", "SkinReward"}) {
         SCOPED_TRACE(tag);
-        const std::unique_ptr<BossRewardNew> stack = BossRewardNew::LoadFromJSON(Stack(
-            {Envelope(tag, R"({"isFreeHero":true,"overrideProbability":true,"fixedProbability":1})")}));
+        const std::unique_ptr<BossRewardNew> stack = BossRewardNew::LoadFromJSON(
+            Stack({Envelope(tag, R"({"isFreeHero":true,"overrideProbability":true,"fixedProbability":1})")}));
         RewardManagerData data;
         EXPECT_THAT(Entries(stack->GetRewardsData(0, data, *looks, give)), ElementsAre(std::pair(RewardType::Skin, 1)));
     }
@@ -231,10 +231,10 @@ TEST_F(BossRewardStacksTest, AStackReadsBackWhatItWroteHeroesIncluded)
 
 TEST_F(BossRewardStacksTest, ACaseStackTakesItsListsInTurnAndShowsAHeroItDoesNotGive)
 {
-    const std::unique_ptr<BossRewardNewA> stack = BossRewardNewA::LoadFromJSON(Stack(
-        {InTurn<MoneyMultipleReward>({Coins(10, 10), Coins(20, 20), Coins(30, 30)}),
-         InTurn<TokenMultiplyReward>({Tokens(1, 1), Tokens(2, 2), Tokens(3, 3)}), Coins(500, 500), Tokens(9, 9),
-         RandomHero(true, 0)}));
+    const std::unique_ptr<BossRewardNewA> stack =
+        BossRewardNewA::LoadFromJSON(Stack({InTurn<MoneyMultipleReward>({Coins(10, 10), Coins(20, 20), Coins(30, 30)}),
+                                            InTurn<TokenMultiplyReward>({Tokens(1, 1), Tokens(2, 2), Tokens(3, 3)}),
+                                            Coins(500, 500), Tokens(9, 9), RandomHero(true, 0)}));
     ASSERT_TRUE(stack);
 
     // The plain amounts count for nothing here. The hero is not won, so he is drawn from the pool that only shows.

@@ -11,7 +11,7 @@ class PlayerItem;
 struct CheatUpInfo {
     static void Describe(Type<CheatUpInfo>& type);
 
-    List<int> LevesToCheatUp;  // the counter's values that raise it, in ascending order
+    List<int> LevesToCheatUp;   // the counter's values that raise it, in ascending order
     int AutoCheatUpPeriod = 0;  // after the last of them, every this many; 0 never
 };
 
@@ -20,8 +20,7 @@ class BossRewardItemInfo {
 public:
     BossRewardItemInfo(Ref<PlayerItem> itemForMoney, Ref<PlayerItem> itemForRewardedVideo)
         : forMoney(itemForMoney), forRewardedVideo(itemForRewardedVideo)
-    {
-    }
+    {}
 
     Ref<PlayerItem> ItemForMoney() const { return forMoney; }
     Ref<PlayerItem> ItemForRewardedVideo() const { return forRewardedVideo; }

@@ -24,8 +24,8 @@ Ref<BossRewardManager> BossRewardConnector::GetManager() const
         throw Fault("Set up the boss reward managers in the connector's template");
     }
     Ref<BossRewardManager> chosen = rewardManagers.front().manager;
-    const auto mode = std::ranges::find(rewardManagers, RemoteConfigInitter::bossesRewardMode,
-                                        &BossRewardManagerContainer::type);
+    const auto mode =
+        std::ranges::find(rewardManagers, RemoteConfigInitter::bossesRewardMode, &BossRewardManagerContainer::type);
     if (mode != rewardManagers.end()) {
         chosen = mode->manager;
     }

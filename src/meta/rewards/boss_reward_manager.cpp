@@ -114,7 +114,8 @@ void BossRewardManager::GenerateReward(BossRewardNew& reward)
 void BossRewardManager::PrepareAndShowScreen(List<UIRewardData>& data)
 {
     List<UIRewardData> regular = data;
-    std::erase_if(regular, [](const UIRewardData& entry) { return entry.type == RewardType::Skin && entry.value <= 0; });
+    std::erase_if(regular,
+                  [](const UIRewardData& entry) { return entry.type == RewardType::Skin && entry.value <= 0; });
     const List<Ref<UIRewardCardBase>> regularCards = uiCardsBuilder->BuildCards(regular);
 
     specialRewardShown = false;

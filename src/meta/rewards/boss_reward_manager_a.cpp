@@ -104,9 +104,8 @@ void BossRewardManagerA::GenerateReward(BossRewardNew& reward)
             std::erase_if(entries, [](const UIRewardData& entry) { return entry.type == RewardType::Skin; });
         }
         const Ref<UIRewardCardsBuilder> builder = i == 0 ? uiCardsBuilder : uiSpecialCardsBuilder;
-        CaseData caseData{.cards = builder->BuildCards(entries),
-                          .heroData = heroUIData,
-                          .percents = settings.GetPercent(progress)};
+        CaseData caseData{
+            .cards = builder->BuildCards(entries), .heroData = heroUIData, .percents = settings.GetPercent(progress)};
         const int tokens = std::get<int>(TokenReward(settings.TokenCompensation()).GetReward());
         BossRewardLogger::Log("---");
 
@@ -120,8 +119,8 @@ void BossRewardManagerA::GenerateReward(BossRewardNew& reward)
         }
 
         const bool hasHero = heroUIData.heroPresentationSO || heroUIData.icon;
-        const float p = hasHero ? settings.RewardProbability()
-                                : probability * std::clamp(settings.RewardProbability(), 0.0f, 1.0f);
+        const float p =
+            hasHero ? settings.RewardProbability() : probability * std::clamp(settings.RewardProbability(), 0.0f, 1.0f);
         BossRewardLogger::Log(fmt::format("Case#{0} probability: {1}", i + 1, p));
         const bool won = GiveMainReward(caseData, record, p, tokens);
         if (won) {

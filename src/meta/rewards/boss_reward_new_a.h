@@ -10,8 +10,8 @@ class BossRewardNewA : public BossRewardNew {
 public:
     /// Rolls one case. Only the first asks for a hero (`isNeedSkin`); the others take the lists' next entries.
     List<UIRewardData> GetRewardsData(float probability, RewardManagerData& record, bool isNeedSkin,
-                                      const HeroRewardPresentation& presentation,
-                                      Ref<HeroCyclicCollection> givePool, Ref<HeroCyclicCollection> showPool);
+                                      const HeroRewardPresentation& presentation, Ref<HeroCyclicCollection> givePool,
+                                      Ref<HeroCyclicCollection> showPool);
     int GetMoneyReward();
     int GetTokenReward();
 
