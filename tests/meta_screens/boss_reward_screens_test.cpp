@@ -1,5 +1,6 @@
 #include "engine/base/enum_names.h"
 #include "engine/prefs/preferences.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/image.h"
 #include "meta/heroes/hero_presentation_so.h"
 #include "meta_screens/boss_reward/ui_new_boss_reward_screen.h"
@@ -247,6 +248,27 @@ TEST_F(CaseScreenTest, NoThanksLetsTheCaseGoUnpaidAndEndsTheRun)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(closed, (std::vector{true, false}));
     EXPECT_FALSE(Shown(std::string(kCasesScreen) + "/Cases/Silver"));
+}
+
+// The first contract's single case holds the hero: his small card rises out of it, he is presented in front of his
+// backdrop, and only then is the case's row given; the hero's big card gives nothing.
+TEST_F(CaseScreenTest, ACaseThatHoldsTheHeroPresentsHimBeforeItsRowIsGiven)
+{
+    const UIRewardData hero = Hero();
+    screen->Build(
+        {{.cards = CaseCards({{.type = RewardType::Money, .value = 60}, {.type = RewardType::Skin, .icon = hero.icon}}),
+          .heroData = {.type = RewardType::Skin, .heroPresentationSO = hero.heroPresentationSO, .icon = hero.icon},
+          .percents = 100}});
+    Press("Open");
+    const std::string model = std::string(kCasesScreen) + "/Model";
+    RunUntilShown(model);
+    EXPECT_EQ(Since(start), (Wallet{}));
+    EXPECT_NE(Find(std::string(kCasesScreen) + "/Cases/Wooden")->Layer(), Layers::Named("UI"));
+    RunFor(12);
+    EXPECT_FALSE(Shown(model));
+    EXPECT_EQ(Since(start), (Wallet{60, 0}));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(closed, std::vector{false});
 }
 
 class HeroBackgroundTest : public CanvasTest {
