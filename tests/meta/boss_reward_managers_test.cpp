@@ -139,7 +139,7 @@ protected:
             masterSkinSprite: kit/icons/Trophy)");
         AddFile("heroes/wren/presentation",
                 "{class: HeroPresentationSO, heroSO: test/ash, weapon: items/weapons/knife}");
-        AddFile("heroes/cycles", R"(
+        AddFile("heroes/pools", R"(
             assets:
               Onboarding: {class: HeroCyclicCollection, heroCollection: {seedName: OnboardingHeroes, data: [test/ash]}}
               Reward: {class: HeroCyclicCollection, heroCollection: {seedName: RewardHeroes, data: [test/ash]}}
