@@ -9,6 +9,8 @@
 #include "levels/flow/level_progress_node_handler.h"
 #include "levels/progression/level_manager.h"
 #include "levels/tutorial/ui_tutorial_final_screen.h"
+#include "meta/rewards/boss_reward_connector.h"
+#include "meta/rewards/boss_reward_manager.h"
 #include "player/character/character.h"
 #include "player/character/game_connector.h"
 #include "player/health/player_stats_handler.h"
@@ -50,6 +52,7 @@ void GameModeBoss::Describe(Type<GameModeBoss>& type)
     type.Field("enemyCollection", &GameModeBoss::enemyCollection).Required();
     type.Field("gameplayFlow", &GameModeBoss::gameplayFlow).Required();
     type.Field("bossHPBar", &GameModeBoss::bossHPBar).Required();
+    type.Field("bossRewardConnector", &GameModeBoss::bossRewardConnector).Required();
     type.Field("uiBossCardsScreen", &GameModeBoss::uiBossCardsScreen).Required();
 }
 
@@ -156,8 +159,10 @@ void GameModeBoss::SetBossFinish()
         tutorScreen->AppearTutor();
         return;
     }
-    // The boss rewards come before the contract's screen once the game has them; until then it is straight to it.
-    EndContract(*uiBossCardsScreen);
+    // The contract's screen follows its rewards.
+    const Ref<BossRewardManager> rewards = bossRewardConnector->GetManager();
+    rewards->EventRewardScreenClosed.Add(this, [this] { EndContract(*uiBossCardsScreen); });
+    rewards->GiveRewards();
 }
 
 }  // namespace nightjar

@@ -5,6 +5,7 @@
 namespace nightjar {
 
 class BossFightController;
+class BossRewardConnector;
 class CameraController2;
 class Character;
 class EnemyCollection;
@@ -40,6 +41,7 @@ private:
     Ref<EnemyCollection> enemyCollection;
     Ref<GameplayFlow> gameplayFlow;
     Ref<UIBossHPBar> bossHPBar;
+    Ref<BossRewardConnector> bossRewardConnector;
     Ref<UINewBossKillScreen> uiBossCardsScreen;  // the contract's end
 
     Ref<BossFightController> bossFightController;  // the level's own
