@@ -135,9 +135,10 @@ void GameModeBoss::WinLevel()
     finished = true;
     winSkipped = false;
     DLog::Log("Wins!!!");
-    // Play ends first, which saves the progress that the contract's screen reads when it appears.
-    RaiseEndGameplay();
+    // The screens open first; play ends in the same frame, so the progress is saved long before the contract's screen
+    // moves on to a new location.
     SetBossFinish();
+    RaiseEndGameplay();
 }
 
 void GameModeBoss::OnRevive()
