@@ -1,6 +1,7 @@
 #include "engine/ui/text.h"
 #include "levels/camera/camera_controller2.h"
 #include "levels/flow/level_flow_controller.h"
+#include "levels/flow/level_start_functions.h"
 #include "levels/intros/gem_rush_intro.h"
 #include "levels/set_pieces/level_end_node.h"
 #include "meta/economy/money_adder.h"
@@ -27,9 +28,9 @@ class GemRushTest : public InLevelTest {
 protected:
     GemRushTest() { playtest::SavePosition(1, kGemRushLevel); }
 
-    void Enter()
+    void Enter(std::string_view level = "levels/gem_yard")
     {
-        InLevelTest::Enter("levels/gem_yard");
+        InLevelTest::Enter(level);
         Scenes::Find<LevelFlowController>()->EventGameplayStarted.Add(this, [this] { ++starts; });
         Scenes::Find<LevelFlowController>()->EventLevelCompleted.Add(this, [this] { ++completions; });
         exit = LevelEndNode::Instance();
@@ -97,6 +98,14 @@ TEST_F(GemRushTest, TheIntroLooksOverTheRunnersAndPlayBeginsWithoutAMenu)
     EXPECT_EQ(starts, 1);
     EXPECT_FALSE(Find("MainMenu")->IsActive());
     EXPECT_LT(Distance(WithY(CameraAt(), 0), {2, 0, -9}), 0.5f);
+}
+
+TEST_F(GemRushTest, WithNoRunnerToLookAtPlayBeginsWithoutAFlight)
+{
+    Enter("levels/bare_vault");
+    EXPECT_TRUE(LevelStartFunctions::Instance()->GameplayStarted());
+    EXPECT_TRUE(CameraController2::Instance()->IsEnabled());
+    EXPECT_FALSE(Find("IntroTitle")->IsActive());
 }
 
 TEST_F(GemRushTest, TheMiddleOfTheRunners)
