@@ -54,6 +54,11 @@ test_options() {
     expect 2 'Usage:' "$build/playtest" --fps 0 -
     expect 2 'cannot read' "$build/playtest" "$work/nowhere.play"
     expect 1 '^-:2: jump: ' "$build/playtest" - <<<$'wait 0\njump'
+
+    # A script's own options hold when it is run by hand, and the command line's win over them.
+    printf '# options: --fps 10\nwait 1\nprint stats\n' >"$work/paced.play"
+    expect 0 '"frames":10[,}]' "$build/playtest" "$work/paced.play"
+    expect 0 '"frames":20[,}]' "$build/playtest" "$work/paced.play" --fps 20
 }
 
 test_no_display() {

@@ -21,6 +21,19 @@ void ReadSize(const std::string& text, DriverOptions& options)
     }
 }
 
+/// What a script's own `# options:` line asks for, so that it runs the same however it is started.
+std::vector<std::string> OptionsOf(const std::string& scriptName)
+{
+    constexpr std::string_view kOptionsLine = "# options: ";
+    std::ifstream file(scriptName);
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with(kOptionsLine)) {
+            return SplitWords(std::string_view(line).substr(kOptionsLine.size()));
+        }
+    }
+    return {};
+}
+
 int Play(const DriverOptions& options, const std::string& scriptName)
 {
     std::ifstream file;
@@ -48,6 +61,8 @@ int main(int argc, char** argv)
     DriverOptions options;
     std::string script;
     CLI::App program("Plays the game from a script on a fixed clock; see docs/playtest.md.", "playtest");
+    // The script's options come first, and the command line may change them.
+    program.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     program.add_option("SCRIPT", script, "The script, or - for standard input")->required();
     program.add_option("--seed", options.seed, "Seeds the game's random numbers")->capture_default_str();
     program.add_option("--fps", options.framesPerSecond, "Frames in a second of the game's time")
@@ -61,5 +76,20 @@ int main(int argc, char** argv)
     program.add_flag("--render", options.drawsEveryFrame, "Draw every frame, off screen");
     nightjar::AddPublisherOption(program, options.publisherFile);
 
-    return nightjar::RunProgram(program, argc, argv, [&] { return Play(options, script); });
+    return nightjar::RunProgram(program, argc, argv, [&] {
+        if (script != "-") {
+            std::vector<std::string> arguments = OptionsOf(script);
+            if (!arguments.empty()) {
+                arguments.insert(arguments.begin(), argv[0]);
+                arguments.insert(arguments.end(), argv + 1, argv + argc);
+                std::vector<const char*> pointers;
+                for (const std::string& argument : arguments) {
+                    pointers.push_back(argument.c_str());
+                }
+                program.clear();
+                program.parse(static_cast<int>(pointers.size()), pointers.data());
+            }
+        }
+        return Play(options, script);
+    });
 }
