@@ -25,14 +25,14 @@ constexpr float kHopStep = 0.005f;  // seconds a locked skin adds to each wait
 
 enum SkinState { Locked = 0, Owned = 1 };
 
+// The bare head, which every player owns.
+constexpr std::string_view kFirstSkinKey = "skin_0_0";
+constexpr std::array<std::string_view, CustomizeSettings::kMostCategories> kCurrentSkinKeys{
+    "currentSkin_0", "currentSkin_1", "currentSkin_2"};
+
 std::string SkinKey(int category, int prefsIndex)
 {
     return fmt::format("skin_{}_{}", category, prefsIndex);
-}
-
-std::string CurrentSkinKey(int category)
-{
-    return fmt::format("currentSkin_{}", category);
 }
 
 std::string PageCostKey(int page)
@@ -93,7 +93,7 @@ void CustomizeNode::OnWake()
     if (!instance) {
         instance = this;
     }
-    Preferences::SetInt(SkinKey(0, 0), Owned);
+    Preferences::SetInt(kFirstSkinKey, Owned);
     if (!initted) {
         Init();
     }
@@ -103,7 +103,7 @@ void CustomizeNode::OnWake()
 void CustomizeNode::Init()
 {
     for (int category = 0; category < CustomizeSettings::kMostCategories; ++category) {
-        currentSkin[category] = Preferences::GetInt(CurrentSkinKey(category));
+        currentSkin[category] = Preferences::GetInt(kCurrentSkinKeys[category]);
     }
     rewardCurrencyBtn->BtnUpd();
     initted = true;
@@ -234,7 +234,7 @@ void CustomizeNode::CustomizeBtnPressed(int btnIndex)
         return;
     }
     currentSkin[currentMark] = prefsIndex;
-    Preferences::SetInt(CurrentSkinKey(currentMark), prefsIndex);
+    Preferences::SetInt(kCurrentSkinKeys[currentMark], prefsIndex);
     UpdateBtns();
     SkinChanged.Raise(currentMark);
 }
@@ -248,7 +248,7 @@ void CustomizeNode::Unlock(int mark, int id2)
 void CustomizeNode::Equip(int mark, int id2)
 {
     currentSkin[mark] = id2;
-    Preferences::SetInt(CurrentSkinKey(mark), id2);
+    Preferences::SetInt(kCurrentSkinKeys[mark], id2);
     UpdateBtns();
 }
 
