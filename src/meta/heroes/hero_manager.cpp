@@ -2,6 +2,8 @@
 
 #include "engine/prefs/preferences.h"
 #include "meta/heroes/hero_collections.h"
+#include "meta_screens/heroes/ui_hero_info_menu.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 #include "ui/wallet/ui_currency_node2.h"
 
 namespace nightjar {
@@ -11,6 +13,7 @@ NIGHTJAR_CLASS(HeroManager);
 void HeroManager::Describe(Type<HeroManager>& type)
 {
     type.Field("heroPool", &HeroManager::heroPool).Required();
+    type.Field("heroMenuScreen", &HeroManager::heroMenuScreen).Required();
     type.Field("tokensNode", &HeroManager::tokensNode).Required();
 }
 
@@ -69,8 +72,14 @@ void HeroManager::ShowScreen()
     heroesButtonNotificationEnabled = false;
     selectedHero = GetSelectedHero();
     selectedHeroBeforeMenu = selectedHero;
+    heroMenuScreen->Build(GetPlayableHeroes(), selectedHero, [this] { return MoneyFunction(); });
+    heroMenuScreen->Appear();
     tokensNode->SetAppearTiming(UICurrencyNode2::AppearTimingType::Always);
     tokensNode->Appear();
+    heroMenuScreen->EventSelected.Add(this, &HeroManager::HeroMenu_EventSelected);
+    heroMenuScreen->EventUpgrading.Add(this, &HeroManager::HeroMenu_EventUpgrading);
+    heroMenuScreen->EventClosed.Add(this, &HeroManager::HeroMenu_EventClosed);
+    heroMenuScreen->EventHeroInfoWatched.Add(this, &HeroManager::HeroMenu_EventHeroWatched);
 }
 
 void HeroManager::HeroMenu_EventSelected(Ref<HeroSO> hero)
@@ -81,7 +90,12 @@ void HeroManager::HeroMenu_EventSelected(Ref<HeroSO> hero)
 
 void HeroManager::HeroMenu_EventUpgrading(Ref<HeroSO> hero)
 {
-    tokensNode->SpendCurrency(hero->GetUpgradeCost(), "hero_menu_skin_upgrading");
+    // A star paid for otherwise costs no tokens.
+    if (UIHeroInfoMenu::costType != 0) {
+        UIHeroInfoMenu::costType = 0;
+    } else {
+        tokensNode->SpendCurrency(hero->GetUpgradeCost(), "hero_menu_skin_upgrading");
+    }
     hero->Upgrade();
     EventHeroWasUpgraded.Raise(hero);
 }
@@ -91,6 +105,10 @@ void HeroManager::HeroMenu_EventClosed(bool /*upgraded*/)
     EventHeroChanged.Raise(selectedHero, selectedHeroBeforeMenu);
     tokensNode->SetAppearTiming(UICurrencyNode2::AppearTimingType::Autohide);
     tokensNode->Fade();
+    heroMenuScreen->EventSelected.Remove(this, &HeroManager::HeroMenu_EventSelected);
+    heroMenuScreen->EventUpgrading.Remove(this, &HeroManager::HeroMenu_EventUpgrading);
+    heroMenuScreen->EventClosed.Remove(this, &HeroManager::HeroMenu_EventClosed);
+    heroMenuScreen->EventHeroInfoWatched.Remove(this, &HeroManager::HeroMenu_EventHeroWatched);
 }
 
 void HeroManager::HeroMenu_EventHeroWatched(Ref<HeroSO> hero)

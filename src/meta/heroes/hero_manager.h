@@ -7,6 +7,7 @@ namespace nightjar {
 
 class HeroContainer;
 class UICurrencyNode2;
+class UIHeroMenu;
 
 /// Owns the choice of hero and sells stars for tokens. The hero menu only shows these things and tells it what was
 /// pressed.
@@ -31,6 +32,7 @@ public:
     bool IsHeroNotified(Ref<HeroSO> hero) const;
 
     void ShowScreen();
+    Ref<UIHeroMenu> HeroMenu() const { return heroMenuScreen; }
     void HeroMenu_EventSelected(Ref<HeroSO> hero);
     void HeroMenu_EventUpgrading(Ref<HeroSO> hero);
     void HeroMenu_EventClosed(bool upgraded);
@@ -42,6 +44,7 @@ private:
     void OnStart() override { RefreshNotifications(); }
 
     Ref<HeroContainer> heroPool;
+    Ref<UIHeroMenu> heroMenuScreen;
     Ref<UICurrencyNode2> tokensNode;
     Ref<HeroSO> selectedHero;  // these two matter only while the menu is open
     Ref<HeroSO> selectedHeroBeforeMenu;

@@ -3,6 +3,7 @@
 #include "engine/ui/canvas_group.h"
 #include "foundation/timers/singleton_timer.h"
 #include "meta/heroes/hero_manager.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 #include "ui/screens/menu/ui_menu_button.h"
 #include "ui/shell/interface_sound.h"
 #include "ui/shell/ui_connector.h"
@@ -46,11 +47,13 @@ void HeroesButton::OpenHeroesWindow()
 {
     PlayInterfaceSound(AudioPlace::UI_Button_Click);
     ActivateFadeGroup(false);
+    manager->HeroMenu()->EventClosed.Add(this, &HeroesButton::OnClose);
     manager->ShowScreen();
 }
 
 void HeroesButton::OnClose(bool /*upgraded*/)
 {
+    manager->HeroMenu()->EventClosed.Remove(this, &HeroesButton::OnClose);
     RefreshNotification();
     ActivateFadeGroup(true);
 }
