@@ -90,7 +90,7 @@ void HeroManager::HeroMenu_EventSelected(Ref<HeroSO> hero)
 
 void HeroManager::HeroMenu_EventUpgrading(Ref<HeroSO> hero)
 {
-    // A star paid for otherwise costs no tokens.
+    // A star paid for in another currency costs no tokens.
     if (UIHeroInfoMenu::costType != 0) {
         UIHeroInfoMenu::costType = 0;
     } else {

@@ -25,6 +25,7 @@ public:
     const List<Ref<HeroSO>>& GetPlayableHeroes() const;
     /// The token balance.
     int MoneyFunction() const;
+    Ref<UICurrencyNode2> TokensNode() const { return tokensNode; }
 
     // A hero is notified while his next star can be paid for.
     void RefreshNotifications();

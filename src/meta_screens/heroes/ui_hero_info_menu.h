@@ -103,6 +103,7 @@ private:
     int GetPowerCost();
     static void SetHeroSkin(const HeroSkin& heroSkin, Ref<SkinHost> host);
     void UpdateArrows(bool leftArrow, bool rightArrow);
+    void Check(Complaints& complaints) const;
 
     // The show of an upgrade.
     Routine StarsMovement(bool toPage2, bool toPage3);
