@@ -17,6 +17,7 @@
 #include "meta_screens/heroes/ui_hero_menu.h"
 #include "meta_screens/heroes/ui_hero_rotator.h"
 #include "meta_screens/heroes/ui_hero_star.h"
+#include "player/character/character.h"
 #include "player/character/game_connector.h"
 #include "player/visuals/player_color_changer.h"
 #include "services/audio/audio_manager.h"
@@ -168,9 +169,9 @@ void UIHeroInfoMenu::Describe(Type<UIHeroInfoMenu>& type)
 
 void UIHeroInfoMenu::Check(Complaints& complaints) const
 {
-    if (lockImage && masterSkinLockImage && lockImage->GetSprite() != masterSkinLockImage->GetSprite()) {
-        // Only the master panel's lock ever has its colour put back, so the two must look alike.
-        complaints.emplace_back("lockImage and masterSkinLockImage must show the same sprite");
+    if (lockImage != masterSkinLockImage) {
+        // The lock breaks as the one and is made whole again as the other.
+        complaints.emplace_back("lockImage and masterSkinLockImage must be the same image");
     }
     if (Btn_UnlcokCost && !Btn_UnlcokCost->EventClick.Calls(*this, "UnlockCostHero_Click")) {
         complaints.emplace_back("the unlock button must call UnlockCostHero_Click");
@@ -314,7 +315,7 @@ void UIHeroInfoMenu::ShowUpgradesPanel(bool isPage2, int starsCount)
 void UIHeroInfoMenu::RefreshStarsBar(bool isPage2, int remainder)
 {
     const int firstStar = isPage2 ? HeroSO::starsToNewPage + 1 : 1;
-    for (int i = 0; i < stars.Size(); ++i) {
+    for (int i = 0; i < stars.Count(); ++i) {
         stars[i]->Build(i < remainder, isPage2, hero->GetAbility(firstStar + i));
     }
 }
@@ -323,8 +324,8 @@ void UIHeroInfoMenu::RefreshOldAbilities(bool isPage2, bool isPage3)
 {
     const List<HeroAbility> taken =
         !isPage2 ? List<HeroAbility>() : (isPage3 ? hero->GetUnlockedAbilities() : hero->GetPage1Abilities());
-    for (int i = 0; i < oldAbilities.Size(); ++i) {
-        if (i < taken.Size()) {
+    for (int i = 0; i < oldAbilities.Count(); ++i) {
+        if (i < taken.Count()) {
             oldAbilities[i]->Build(&taken[i], true);
         } else {
             oldAbilities[i]->Hide();
@@ -580,7 +581,7 @@ Routine UIHeroInfoMenu::UpgradeRoutine(bool canUpgrade1, bool /*canUpgrade2*/)
     }
     skinAnimator->SetTrigger(Random::Value() < 0.5f ? ANIMATOR_UPGRADE1 : ANIMATOR_UPGRADE2);
 
-    if (page.starsRemainder >= 1 && page.starsRemainder <= stars.Size()) {
+    if (page.starsRemainder >= 1 && page.starsRemainder <= stars.Count()) {
         co_await stars[page.starsRemainder - 1]->ActivateWithAnim(true, page.page2, starEffectPluck, 0.4f);
     }
     if (toPage2 || toPage3) {
@@ -597,7 +598,7 @@ Routine UIHeroInfoMenu::UpgradeRoutine(bool canUpgrade1, bool /*canUpgrade2*/)
     if (toPage3) {
         heroRotator->Disable();
         co_await MasterSkinUnlock(2);
-        upgradesComingSoon->SetText(moreUpgradesString);
+        upgradesComingSoon->SetText(moreUpgradesString.Value());
         Show(upgradesComingSoon, true);
         upgradesComingSoon->GetTransform().SetLocalScale(0.5f);
         upgradesComingSoon->GetTransform().TweenScale(1, 0.5f).SetEase(Ease::OutElastic);
@@ -637,9 +638,9 @@ Routine UIHeroInfoMenu::StarsMovement(bool toPage2, bool toPage3)
 Routine UIHeroInfoMenu::AbilitiesFlyIn(bool isPage3)
 {
     RefreshOldAbilities(true, isPage3);
-    const int firstPage = hero->GetPage1Abilities().Size();
+    const int firstPage = hero->GetPage1Abilities().Count();
     const int from = isPage3 ? firstPage : 0;
-    const int to = isPage3 ? oldAbilities.Size() : std::min(firstPage, oldAbilities.Size());
+    const int to = isPage3 ? oldAbilities.Count() : std::min(firstPage, oldAbilities.Count());
 
     List<Ref<UIHeroAbility>> sources;
     for (const Ref<UIHeroStar>& star : stars) {
@@ -656,7 +657,7 @@ Routine UIHeroInfoMenu::AbilitiesFlyIn(bool isPage3)
         Vec3 scale;
     };
     List<Flight> flights;
-    for (int i = from, source = 0; i < to && source < sources.Size(); ++i) {
+    for (int i = from, source = 0; i < to && source < sources.Count(); ++i) {
         const Ref<UIHeroAbility>& card = oldAbilities[i];
         if (!card->GetObject().IsActiveSelf()) {
             continue;
@@ -670,7 +671,7 @@ Routine UIHeroInfoMenu::AbilitiesFlyIn(bool isPage3)
     for (const Ref<UIHeroAbility>& source : sources) {
         source->Hide();
     }
-    for (int i = 0; i < flights.Size(); ++i) {
+    for (int i = 0; i < flights.Count(); ++i) {
         if (i > 0) {
             co_await Seconds(kFlyGap);
         }
