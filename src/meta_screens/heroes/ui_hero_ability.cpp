@@ -65,7 +65,7 @@ void UIHeroAbility::Build(const HeroAbility* ability, bool taken)
 
 void UIHeroAbility::SwitchBackground(bool taken)
 {
-    backgroundImage->SetSprite(!taken ? lockedBackgroundSprite
+    backgroundImage->SetSprite(!taken     ? lockedBackgroundSprite
                                : isWeapon ? weaponBackgroundSprite
                                           : perkBackgroundSprite);
 }

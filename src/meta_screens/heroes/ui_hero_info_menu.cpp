@@ -22,9 +22,9 @@
 #include "player/visuals/player_color_changer.h"
 #include "services/audio/audio_manager.h"
 #include "ui/shell/ui_connector.h"
+#include "ui/wallet/ui_currency_node2.h"
 #include "ui/widgets/ui_button.h"
 #include "ui/widgets/ui_pop_up_notificator.h"
-#include "ui/wallet/ui_currency_node2.h"
 #include "units/skins/skin_host.h"
 
 #include <fmt/format.h>
@@ -45,7 +45,7 @@ const Vec3 kHandAtSelect{7.8f, -5, 0};
 constexpr float kHandAgain = 1;  // seconds after a forced press
 
 // The star row's page change.
-constexpr float kRowAway = 700;  // its local x off either side
+constexpr float kRowAway = 700;   // its local x off either side
 constexpr float kFlyGap = 0.33f;  // seconds between the taken abilities' departures
 
 void Show(const Ref<Object>& object, bool shown)
@@ -882,9 +882,9 @@ void UIHeroInfoMenu::OnboardingMasterSkinAnimation(bool firstTime, std::function
         }))
         .Append(lockImage->TweenAlpha(1, 0.3f))
         .Join(lockImage->GetTransform().TweenScale(1, 0.3f))
-        .Join(model.TweenScale(modelScale, 0.5f)
-                  .SetEase(Ease::OutElastic, 1, 1)
-                  .OnStart([this] { skinHost->GetObject().SetActive(true); }))
+        .Join(model.TweenScale(modelScale, 0.5f).SetEase(Ease::OutElastic, 1, 1).OnStart([this] {
+            skinHost->GetObject().SetActive(true);
+        }))
         .Append(upgradePanelCanvasGroup->TweenAlpha(1, 0.5f))
         .AppendPause(0.25f);
     const List<Ref<CanvasGroup>>& groups = firstTime ? tutorialUICanvases : allOtherUICanvases;

@@ -190,9 +190,8 @@ void UIHeroMenu::UnlockAnimationRoutine(Ref<HeroSO> hero, std::function<void()> 
 {
     uiBlocker->SetActive(true);
     heroChooseMenu->StartRoutine(heroChooseMenu->UnlockRoutine(hero));
-    heroChooseMenu->EventAnimationEnded.Add(this, [this, hero] {
-        OpenHeroWithAnimation(hero, [this] { heroInfoMenu->ShowUnlockProcess(false); });
-    });
+    heroChooseMenu->EventAnimationEnded.Add(
+        this, [this, hero] { OpenHeroWithAnimation(hero, [this] { heroInfoMenu->ShowUnlockProcess(false); }); });
     heroInfoMenu->EventAnimationEnded.Add(this, [this, onAnimationEnd] {
         uiBlocker->SetActive(false);
         if (onAnimationEnd) {
