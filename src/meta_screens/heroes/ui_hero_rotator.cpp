@@ -5,6 +5,7 @@
 #include "foundation/input/input_helper.h"
 
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace nightjar {
@@ -56,13 +57,15 @@ void UIHeroRotator::StopInertia()
 
 void UIHeroRotator::UpdateCurrentRotation()
 {
-    currentRotation = hero->LocalEuler().y;
+    // Read from where he faces: a yaw of 180 may come back from the angles as a pitch and a roll of 180.
+    const Vec3 forward = hero->Forward();
+    currentRotation = std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float>;
 }
 
 void UIHeroRotator::RotateHero(float rotation)
 {
     currentRotation = std::fmod(currentRotation + rotation, 360.0f);
-    hero->SetLocalEuler({0, currentRotation, 0});
+    hero->SetEuler({0, currentRotation, 0});
 }
 
 void UIHeroRotator::OnDragBegin(const Pointer&)
