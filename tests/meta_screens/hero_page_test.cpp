@@ -1,0 +1,179 @@
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "meta/heroes/hero_manager.h"
+#include "meta_screens/heroes/ui_hero_choose_element.h"
+#include "meta_screens/heroes/ui_hero_choose_menu.h"
+#include "meta_screens/heroes/ui_hero_info_menu.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
+#include "support/run_test.h"
+#include "ui/wallet/ui_currency_node2.h"
+#include "ui/widgets/ui_button.h"
+
+namespace nightjar {
+namespace {
+
+/// A hero's page, opened from the grid of the real hero menu in a level.
+class HeroPageTest : public RunTest {
+protected:
+    HeroPageTest() { EnterLevel(); }
+
+    static Ref<HeroSO> Hero(std::string_view name)
+    {
+        return Content::Load<HeroSO>("heroes/" + std::string(name) + "/hero");
+    }
+
+    void Open(const Ref<HeroSO>& hero)
+    {
+        HeroManager::Instance()->ShowScreen();
+        HeroManager::Instance()->HeroMenu()->ChooseMenu()->GetElement(hero)->Choose();
+        RunFrames(2);
+    }
+
+    /// Back to the grid, and out of the menu.
+    void Close()
+    {
+        Page().BackButton_OnClick();
+        Find<UIButton>("Grid/Back")->Click();
+        RunFrames(2);
+    }
+
+    static UIHeroInfoMenu& Page() { return *HeroManager::Instance()->HeroMenu()->InfoMenu(); }
+    static UICurrencyNode2& Tokens() { return *HeroManager::Instance()->TokensNode(); }
+    static void SetTokens(int count) { Tokens().AddCurrencyInstant(count - Tokens().GetCurrency()); }
+    static bool Shown(std::string_view path) { return Find("Info/" + std::string(path))->IsActiveSelf(); }
+    static std::string TextOf(std::string_view path)
+    {
+        return Find<Text>("Info/" + std::string(path))->GetText();
+    }
+};
+
+// The tenth star is the last one sold: the button goes once the show ends, and a press that comes anyway buys nothing.
+// On the way the health counts to its end however coarse the frames, and only the abilities that exist fly in.
+TEST_F(HeroPageTest, TheTenthStarEndsTheSalesWithTheWholeGainShown)
+{
+    struct Case {
+        const char* hero;
+        float frame;  // seconds
+        const char* health;
+        const char* gain;
+        int taken;  // ability cards
+    };
+    for (const auto& [name, frame, health, gain, taken] : {Case{"wren", kFrame, "100", "+8", 4},
+                                                           {"crane", 0.1f, "160", "+15", 6}}) {
+        SCOPED_TRACE(name);
+        const Ref<HeroSO> hero = Hero(name);
+        hero->Unlock();
+        Preferences::SetInt(hero->HeroID() + "_stars", 9);
+        SetTokens(1000);
+        const int price = hero->GetUpgradeCost();
+        Open(hero);
+
+        bool mastered = false;
+        Page().EventUnlockedHeroMaterSkin.Add(this, [&](Ref<HeroSO>) { mastered = true; });
+        Page().UpgradeButton_OnClick();
+        for (float shown = 0; shown < 7; shown += frame) {
+            engine->Frame(frame);
+        }
+        EXPECT_EQ(hero->GetStars(), 10);
+        EXPECT_EQ(Tokens().GetCurrency(), 1000 - price);
+        EXPECT_TRUE(mastered);
+        EXPECT_EQ(TextOf("Upgrades/Health/Amount"), fmt::format("<size=55>{}</size>  HP", health));
+        EXPECT_EQ(TextOf("Upgrades/Health/Gain"), gain);
+        EXPECT_EQ(TextOf("Upgrades/Soon"), "MORE STARS SOON");
+        EXPECT_EQ(std::ranges::count_if(std::views::iota(1, 7),
+                                        [](int card) { return Shown(fmt::format("Taken/Card{}", card)); }),
+                  taken);
+        EXPECT_FALSE(Shown("Bottom/Upgrade"));
+        EXPECT_TRUE(Find<UIButton>("Info/Top/Back")->IsInteractable());
+        // He faces the camera, as the turner has him after a reset.
+        EXPECT_NEAR(Find<Transform>("Info/Stand/Hero")->Forward().z, -1, 0.01);
+
+        Page().UpgradeButton_OnClick();
+        RunFor(3);
+        EXPECT_EQ(hero->GetStars(), 10);
+        EXPECT_EQ(Tokens().GetCurrency(), 1000 - price);
+        Close();
+    }
+    EXPECT_THAT(errors, testing::IsEmpty());
+}
+
+// A hero bought for tokens is shown as any won hero is: his level, his won abilities, and select unless he is in use.
+TEST_F(HeroPageTest, AHeroBoughtForTokensCanBeSelectedUnlessHeIsInUse)
+{
+    const Ref<HeroSO> rook = Hero("rook");
+    for (const bool inUse : {false, true}) {
+        SCOPED_TRACE(inUse);
+        Preferences::Delete("G_Outfit_" + rook->HeroID());
+        Preferences::SetText(HeroManager::PREF_HERO_SELECTED, inUse ? rook->HeroID() : "outfit_wren");
+        SetTokens(rook->UnlockCost() - 1);
+        Open(rook);
+        EXPECT_TRUE(Shown("Bottom/Unlock"));
+        EXPECT_FALSE(Shown("Central/Select"));
+
+        Page().UnlockCostHero_Click(1);
+        EXPECT_FALSE(rook->IsUnlocked());
+        EXPECT_EQ(Tokens().GetCurrency(), rook->UnlockCost() - 1);
+
+        SetTokens(rook->UnlockCost());
+        Page().UnlockCostHero_Click(1);
+        EXPECT_TRUE(rook->IsUnlocked());
+        EXPECT_EQ(Tokens().GetCurrency(), 0);
+        EXPECT_FALSE(Shown("Bottom/Unlock"));
+        EXPECT_FALSE(Shown("Bottom/Locked"));
+        EXPECT_TRUE(Shown("Bottom/Upgrade"));
+        EXPECT_TRUE(Shown("Title/Level"));
+        EXPECT_TRUE(Shown("Taken"));
+        EXPECT_EQ(Shown("Central/Select"), !inUse);
+        EXPECT_EQ(Shown("Central/hero_page_in_use"), inUse);
+        Close();
+    }
+}
+
+// The onboarding's tokens cover the hero's next two stars, and with fewer than two left it holds nothing back.
+TEST_F(HeroPageTest, TheOnboardingPaysForTheNextTwoStarsAndLetsAnAdvancedHeroGo)
+{
+    const Ref<HeroSO> wren = Hero("wren");
+    for (const auto& [stars, tokens, after] : {std::tuple(3, 7, 20 + 30), {3, 60, 60}, {9, 0, 100}}) {
+        SCOPED_TRACE(stars);
+        Preferences::SetInt(wren->HeroID() + "_stars", stars);
+        SetTokens(tokens);
+        Page().GiveTokensIfNeeded(wren);
+        EXPECT_EQ(Tokens().GetCurrency(), after);
+    }
+
+    // Nine stars: one more to buy, so he is let go at once.
+    int firstClicks = 0;
+    Open(wren);
+    Page().ForceClickOnboarding([&] { ++firstClicks; });
+    RunFor(1.5f);
+    EXPECT_EQ(firstClicks, 1);
+    EXPECT_TRUE(Shown("Top"));
+    EXPECT_FALSE(Find<Image>("Info/Hand/Picture")->IsEnabled());
+    Close();
+
+    // Three: only the upgrade button is left, until he is selected after two stars.
+    Preferences::SetInt(wren->HeroID() + "_stars", 3);
+    Page().GiveTokensIfNeeded(wren);
+    firstClicks = 0;
+    Open(wren);
+    Page().ForceClickOnboarding([&] { ++firstClicks; });
+    RunFor(1.5f);
+    EXPECT_EQ(firstClicks, 0);
+    EXPECT_FALSE(Shown("Top"));
+    EXPECT_FALSE(Shown("Central"));
+    EXPECT_TRUE(Find<Image>("Info/Hand/Picture")->IsEnabled());
+    for (int press = 1; press <= 2; ++press) {
+        Page().UpgradeButton_OnClick();
+        RunFor(4);
+        EXPECT_EQ(firstClicks, 1);
+        EXPECT_EQ(wren->GetStars(), 3 + press);
+    }
+    EXPECT_TRUE(Shown("Central"));
+    Page().SelectButton_OnClick();
+    EXPECT_TRUE(Shown("Top"));
+    EXPECT_FALSE(Find<Image>("Info/Hand/Picture")->IsEnabled());
+    EXPECT_EQ(HeroManager::Instance()->GetSelectedHero(), wren);
+}
+
+}  // namespace
+}  // namespace nightjar
