@@ -245,7 +245,7 @@ TEST_F(HeroMenuTest, TheModelTurnsByWholeTurnsAndSpinsOnAfterARelease)
         EXPECT_NEAR(rotator.CurrentRotation(), to, 1e-3f);
     }
     rotator.Disable();
-    rotator.OnDragEnd({});
+    rotator.OnEndDrag({});
     RunFrames(3);
     EXPECT_NEAR(rotator.CurrentRotation(), -20, 1e-3f);
 }

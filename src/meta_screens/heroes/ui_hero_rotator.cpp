@@ -68,7 +68,7 @@ void UIHeroRotator::RotateHero(float rotation)
     hero->SetEuler({0, currentRotation, 0});
 }
 
-void UIHeroRotator::OnDragBegin(const Pointer&)
+void UIHeroRotator::OnBeginDrag(const Pointer&)
 {
     if (!canDrag) {
         return;
@@ -86,7 +86,7 @@ void UIHeroRotator::OnDrag(const Pointer& pointer)
     }
     const std::optional<float> x = FingerX();
     if (!x) {
-        OnDragEnd(pointer);
+        OnEndDrag(pointer);
         return;
     }
     const float step = fullScreenRotation * (lastTouchPosX - *x) / static_cast<float>(Screen::Width());
@@ -95,7 +95,7 @@ void UIHeroRotator::OnDrag(const Pointer& pointer)
     RotateHero(step);
 }
 
-void UIHeroRotator::OnDragEnd(const Pointer&)
+void UIHeroRotator::OnEndDrag(const Pointer&)
 {
     isDragged = false;
     if (canDrag) {

@@ -22,9 +22,13 @@ public:
     /// Degrees; a positive step turns the model to its left.
     void RotateHero(float rotation);
 
-    void OnDragBegin(const Pointer&) override;
+    // The finger's place comes from the touches, not from the pointer.
+    void OnBeginDrag(const Pointer&);
     void OnDrag(const Pointer&) override;
-    void OnDragEnd(const Pointer&) override;
+    void OnEndDrag(const Pointer&);
+
+    void OnDragBegin(const Pointer& pointer) override { OnBeginDrag(pointer); }
+    void OnDragEnd(const Pointer& pointer) override { OnEndDrag(pointer); }
 
     static void Describe(Type<UIHeroRotator>& type);
 
