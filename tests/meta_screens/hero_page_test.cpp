@@ -41,10 +41,7 @@ protected:
     static UICurrencyNode2& Tokens() { return *HeroManager::Instance()->TokensNode(); }
     static void SetTokens(int count) { Tokens().AddCurrencyInstant(count - Tokens().GetCurrency()); }
     static bool Shown(std::string_view path) { return Find("Info/" + std::string(path))->IsActiveSelf(); }
-    static std::string TextOf(std::string_view path)
-    {
-        return Find<Text>("Info/" + std::string(path))->GetText();
-    }
+    static std::string TextOf(std::string_view path) { return Find<Text>("Info/" + std::string(path))->GetText(); }
 };
 
 // The tenth star is the last one sold: the button goes once the show ends, and a press that comes anyway buys nothing.
@@ -58,8 +55,8 @@ TEST_F(HeroPageTest, TheTenthStarEndsTheSalesWithTheWholeGainShown)
         const char* gain;
         int taken;  // ability cards
     };
-    for (const auto& [name, frame, health, gain, taken] : {Case{"wren", kFrame, "100", "+8", 4},
-                                                           {"crane", 0.1f, "160", "+15", 6}}) {
+    for (const auto& [name, frame, health, gain, taken] :
+         {Case{"wren", kFrame, "100", "+8", 4}, {"crane", 0.1f, "160", "+15", 6}}) {
         SCOPED_TRACE(name);
         const Ref<HeroSO> hero = Hero(name);
         hero->Unlock();
