@@ -232,6 +232,34 @@ TEST_F(HeroMenuTest, AnUnlockShowForAHeroWithoutACardEndsAtOnce)
     EXPECT_FALSE(Part(*Card("jay"), "Broken")->IsActiveSelf());
 }
 
+TEST_F(HeroMenuTest, TheOnboardingsShowsHoldTouchesUntilTheyEndOnTheHerosPage)
+{
+    Win("jay");
+    Open();
+    EXPECT_FALSE(Find<Object>("Grid/MoreGames")->IsActiveSelf());  // only on two channels
+    int ended = 0;
+    Menu().UnlockAnimationRoutine(Hero("jay"), [&] { ++ended; });
+    EXPECT_TRUE(Find<Object>("HeroMenu/Screen/Blocker")->IsActiveSelf());
+    RunFor(1);
+    EXPECT_TRUE(Part(*Card("jay"), "Broken")->IsActiveSelf());
+    RunFor(8);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Find<Object>("HeroMenu/Screen/Blocker")->IsActiveSelf());
+    EXPECT_TRUE(Page().GetObject().IsActive());
+    EXPECT_EQ(Page().Hero(), Hero("jay"));
+
+    Page().BackButton_OnClick();
+    Menu().UpgradeOnboardingAnimationRoutine(Hero("wren"), [&] { ++ended; });
+    EXPECT_TRUE(Find<Object>("HeroMenu/Screen/Blocker")->IsActiveSelf());
+    RunFor(3);
+    EXPECT_FALSE(Find<Object>("HeroMenu/Screen/Blocker")->IsActiveSelf());
+    EXPECT_EQ(Page().Hero(), Hero("wren"));
+    EXPECT_EQ(ended, 1);
+    Page().UpgradeButton_OnClick();
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(Hero("wren")->GetStars(), 1);
+}
+
 TEST_F(HeroMenuTest, TheModelTurnsByWholeTurnsAndSpinsOnAfterARelease)
 {
     Open();
