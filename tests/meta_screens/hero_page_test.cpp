@@ -1,3 +1,5 @@
+#include "engine/render/skinned_renderer.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/heroes/hero_manager.h"
@@ -170,6 +172,35 @@ TEST_F(HeroPageTest, TheOnboardingPaysForTheNextTwoStarsAndLetsAnAdvancedHeroGo)
     EXPECT_TRUE(Shown("Top"));
     EXPECT_FALSE(Find<Image>("Info/Hand/Picture")->IsEnabled());
     EXPECT_EQ(HeroManager::Instance()->GetSelectedHero(), wren);
+}
+
+// A hero just won is presented with his master look flying into its frame, and the page comes back when it ends.
+TEST_F(HeroPageTest, TheUnlockShowEndsWithThePageBackAndTheMasterLookInItsFrame)
+{
+    const Ref<HeroSO> heron = Hero("heron");
+    heron->Unlock();
+    Open(heron);
+    int ended = 0;
+    Page().EventAnimationEnded.Add(this, [&] { ++ended; });
+    Page().ShowUnlockProcess(false);
+    RunFrames(1);
+    EXPECT_TRUE(Shown("Stand/Master"));
+    EXPECT_FALSE(Shown("Stand/Hero"));
+    EXPECT_FALSE(Shown("Top"));
+    EXPECT_EQ(Find<SkinnedRenderer>("Info/Stand/Master/Model/Body")->GetMesh(),
+              Content::Load<Mesh>("figures/bodies/heron_master"));
+
+    RunFor(5);
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(Shown("Stand/Master"));
+    EXPECT_TRUE(Shown("Stand/Hero"));
+    EXPECT_NEAR(Find<Transform>("Info/Stand/Hero")->LocalScale().x, 1, 0.01);
+    for (const char* group : {"Top", "Arrows", "Central", "Master"}) {
+        EXPECT_TRUE(Shown(group)) << group;
+        EXPECT_EQ(Find<CanvasGroup>("Info/" + std::string(group))->Alpha(), 1) << group;
+    }
+    EXPECT_EQ(Find<CanvasGroup>("Info/Upgrades")->Alpha(), 1);
+    EXPECT_EQ(Find<Image>("Info/Master/Panel/Icon/Lock")->Alpha(), 1);
 }
 
 }  // namespace
