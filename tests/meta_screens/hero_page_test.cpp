@@ -6,6 +6,7 @@
 #include "meta_screens/heroes/ui_hero_choose_element.h"
 #include "meta_screens/heroes/ui_hero_choose_menu.h"
 #include "meta_screens/heroes/ui_hero_info_menu.h"
+#include "meta_screens/heroes/ui_hero_info_widget.h"
 #include "meta_screens/heroes/ui_hero_menu.h"
 #include "support/run_test.h"
 #include "ui/wallet/ui_currency_node2.h"
@@ -201,6 +202,118 @@ TEST_F(HeroPageTest, TheUnlockShowEndsWithThePageBackAndTheMasterLookInItsFrame)
     }
     EXPECT_EQ(Find<CanvasGroup>("Info/Upgrades")->Alpha(), 1);
     EXPECT_EQ(Find<Image>("Info/Master/Panel/Icon/Lock")->Alpha(), 1);
+}
+
+/// The compact card: a star of each page, one taken-ability entry, and the upgrade button.
+class HeroCardTest : public GameTest {
+protected:
+    HeroCardTest()
+    {
+        AddFile("test/star", R"(
+            components:
+              Rectangle: {}
+              UIHeroInfoStar:
+                starImage: ./Star
+                cardRT: ./Card
+                activatedVisualsRT: ./Card/Taken
+                rewardTypeText: ./Card/Type
+                rewardDescriptionText: ./Card/Description
+                rewardImage: ./Card/Icon
+                emptyStar: kit/icons/StarEmpty
+                chosenStar: kit/icons/Star
+                takenTextColor: "#ffffff"
+                lockedTextColor: "#808080"
+            children:
+              Star: {components: {Rectangle: {}, Image: {}}}
+              Card:
+                components: {Rectangle: {}}
+                children:
+                  Taken: {components: {Rectangle: {}}}
+                  Type: {use: kit/text/caption}
+                  Description: {use: kit/text/caption}
+                  Icon: {components: {Rectangle: {}, Image: {}}})");
+        LoadObjects(R"(
+            Prices:
+              components:
+                AssetsManager:
+                  preset: economy/star_prices/Tokens
+                  presetPowerCost: economy/star_prices/Energy
+                  contractsRewardProgression: economy/contracts/Rewards
+                  contractsDamageProgression: economy/contracts/Damage
+            Widget:
+              use: kit/canvas
+              components:
+                UIHeroInfoWidget:
+                  heroNameText: ./Name
+                  heroHPText: ./Health
+                  starsWidget: ./Plain
+                  starsMasterWidget: ./Master
+                  stars: [./Plain/First, ./Plain/Second]
+                  starsMaster: [./Master/First, ./Master/Second]
+                  takenAbilitiesRT: [./Won]
+                  takenAbilityIcons: [./Won/Icon]
+                  takenAbilityTexts: [./Won/Text]
+                  skinHost: ./Model
+                  heroMasterIcon: ./MasterIcon
+                  upgradeButton: ./Upgrade
+                  upgradeButtonBG: ./Upgrade/Body
+                  upgradeButtonText: ./Upgrade/Body/Label
+                  buttonLockedSprite: kit/sprites/ButtonQuiet
+                  buttonAvailableSprite: kit/sprites/ButtonGo
+                  buttonMasterSprite: kit/sprites/ButtonEpic
+              children:
+                Name: {use: kit/text/caption}
+                Health: {use: kit/text/caption}
+                Plain: {components: {Rectangle: {}}, children: {First: {use: test/star}, Second: {use: test/star}}}
+                Master: {components: {Rectangle: {}}, children: {First: {use: test/star}, Second: {use: test/star}}}
+                Won:
+                  components: {Rectangle: {}}
+                  children: {Icon: {components: {Rectangle: {}, Image: {}}}, Text: {use: kit/text/caption}}
+                Model: {use: screens/hero_page/model}
+                MasterIcon: {components: {Rectangle: {}, Image: {}}}
+                Upgrade: {use: kit/buttons/go})");
+    }
+
+    static std::string TextOf(std::string_view path) { return Find<Text>(path)->GetText(); }
+};
+
+TEST_F(HeroCardTest, TheCardShowsThePageHeIsOnAndSellsOnlyWhatThereIs)
+{
+    // Wren's stars 2 and 7 give her speed and more coins.
+    const Ref<HeroSO> wren = Content::Load<HeroSO>("heroes/wren/hero");
+    UIHeroInfoWidget& card = *Find<UIHeroInfoWidget>("Widget");
+
+    Preferences::SetInt("outfit_wren_stars", 1);
+    card.Build(wren, 9);
+    EXPECT_EQ(TextOf("Widget/Name"), "WREN");
+    EXPECT_EQ(TextOf("Widget/Health"), "54");
+    EXPECT_TRUE(Find("Plain")->IsActiveSelf());
+    EXPECT_FALSE(Find("Master")->IsActiveSelf());
+    EXPECT_FALSE(Find("Plain/First/Card")->IsActiveSelf());
+    EXPECT_EQ(Find<Image>("Plain/First/Star")->GetSprite(), Content::Load<Sprite>("kit/icons/Star"));
+    EXPECT_EQ(TextOf("Plain/Second/Card/Description"), "Runs 10% faster");
+    EXPECT_EQ(TextOf("Plain/Second/Card/Type"), "no type!");
+    EXPECT_FALSE(Find("Plain/Second/Card/Taken")->IsActiveSelf());
+    EXPECT_FALSE(Find("Widget/Won")->IsActiveSelf());
+    // 9 tokens do not pay for the second star's 10.
+    EXPECT_EQ(TextOf("Upgrade/Body/Label"), "9\\10");
+    EXPECT_FALSE(Find<UIButton>("Upgrade")->IsInteractable());
+    EXPECT_EQ(Find<Image>("Upgrade/Body")->GetSprite(), Content::Load<Sprite>("kit/sprites/ButtonQuiet"));
+
+    Preferences::SetInt("outfit_wren_stars", 7);
+    card.Build(wren, 500);
+    EXPECT_TRUE(Find("Master")->IsActiveSelf());
+    EXPECT_EQ(TextOf("Master/Second/Card/Description"), "Earns 20% more coins");
+    EXPECT_TRUE(Find("Master/Second/Card/Taken")->IsActiveSelf());
+    EXPECT_TRUE(Find("Widget/Won")->IsActiveSelf());
+    EXPECT_EQ(TextOf("Won/Text"), "Runs 10% faster");
+    EXPECT_TRUE(Find<UIButton>("Upgrade")->IsInteractable());
+    EXPECT_EQ(Find<Image>("Upgrade/Body")->GetSprite(), Content::Load<Sprite>("kit/sprites/ButtonEpic"));
+
+    Preferences::SetInt("outfit_wren_stars", 10);
+    card.Build(wren, 500);
+    EXPECT_FALSE(Find("Upgrade")->IsActiveSelf());
+    EXPECT_EQ(Find<SkinnedRenderer>("Model/Model/Body")->GetMesh(), Content::Load<Mesh>("figures/bodies/wren_master"));
 }
 
 }  // namespace

@@ -342,7 +342,7 @@ void UIHeroInfoMenu::RefreshLevel()
 void UIHeroInfoMenu::RefreshHealthAmount(float health)
 {
     healthAmountText->SetText(
-        fmt::format("<size=55>{}</size>  {}", static_cast<int>(health), LocalizedConstants::Hp.Value()));
+        fmt::format("<size=55>{0}</size>  {1}", static_cast<int>(health), LocalizedConstants::Hp.Value()));
 }
 
 void UIHeroInfoMenu::ResetAnimationObjects()
