@@ -766,10 +766,11 @@ void UIHeroInfoMenu::UnlockTheLock(float /*time*/, std::function<void()> onAnima
     lockSplited->SetLocalScale(1);
     Transform& top = lockTop->GetTransform();
     Transform& bottom = lockBottom->GetTransform();
-    const Vec3 topPosition = top.Position();
-    const Quat topRotation = top.Rotation();
-    const Vec3 bottomPosition = bottom.Position();
-    const Quat bottomRotation = bottom.Rotation();
+    // In the canvas's units: the world's are far larger on a canvas that stands before a camera.
+    const Vec3 topPosition = top.LocalPosition();
+    const Quat topRotation = top.LocalRotation();
+    const Vec3 bottomPosition = bottom.LocalPosition();
+    const Quat bottomRotation = bottom.LocalRotation();
 
     masterSkinImage->TweenAlpha(1, 0.5f);
     AudioManager::PlayAtPosition(AudioPlace::UI_Boss_Chest_Open, SoundPlace(*this));
@@ -778,20 +779,20 @@ void UIHeroInfoMenu::UnlockTheLock(float /*time*/, std::function<void()> onAnima
         .Append(lockImage->GetTransform().TweenScale(1.3f, 0.25f).SetEase(Ease::InBack))
         .Join(lockImage->TweenAlpha(0, 0.3f))
         .Join(lockSplited->TweenScale(1.3f, 0.3f).SetEase(Ease::InBack))
-        .Append(top.TweenX(topPosition.x + 15, 0.4f).SetEase(Ease::OutSine))
-        .Join(top.TweenY(topPosition.y - 50, 0.3f).SetEase(Ease::InBack))
+        .Append(top.TweenLocalX(topPosition.x + 15, 0.4f).SetEase(Ease::OutSine))
+        .Join(top.TweenLocalY(topPosition.y - 50, 0.3f).SetEase(Ease::InBack))
         .Join(top.TweenLocalRotation(FromEuler({0, 0, -120}), 0.3f).SetEase(Ease::OutSine))
         .Join(lockTop->TweenAlpha(0, 0.4f))
-        .Join(bottom.TweenX(bottomPosition.x - 15, 0.4f).SetEase(Ease::OutSine))
+        .Join(bottom.TweenLocalX(bottomPosition.x - 15, 0.4f).SetEase(Ease::OutSine))
         .Join(bottom.TweenLocalRotation(FromEuler({0, 0, 120}), 0.3f).SetEase(Ease::OutSine))
-        .Join(bottom.TweenY(bottomPosition.y - 50, 0.3f).SetEase(Ease::InBack))
+        .Join(bottom.TweenLocalY(bottomPosition.y - 50, 0.3f).SetEase(Ease::InBack))
         .Join(lockBottom->TweenAlpha(0, 0.4f))
         .OnComplete([this, &top, &bottom, topPosition, topRotation, bottomPosition, bottomRotation,
                      onAnimationEnd = std::move(onAnimationEnd)] {
             lockSplited->GetObject().SetActive(false);
             lockSplited->SetLocalScale(1);
-            top.SetPose(topPosition, topRotation);
-            bottom.SetPose(bottomPosition, bottomRotation);
+            top.SetLocalPose(topPosition, topRotation);
+            bottom.SetLocalPose(bottomPosition, bottomRotation);
             onAnimationEnd();
         });
 }
