@@ -179,10 +179,14 @@ void UIHeroInfoMenu::Check(Complaints& complaints) const
     if (masterSkinHost && masterSkinHost->GetObject().IsActiveSelf()) {
         complaints.emplace_back("the master skin host must be authored hidden");
     }
+    // The onboarding hides the other groups and later shows the central buttons alone.
     if (centralButtonsCanvasGroup) {
-        for (const Ref<CanvasGroup>& group : tutorialUICanvases) {
-            if (group && Contains(group->GetTransform(), centralButtonsCanvasGroup->GetTransform())) {
-                complaints.emplace_back("the central buttons must not lie inside a tutorial group");
+        for (const List<Ref<CanvasGroup>>* groups : {&allOtherUICanvases, &tutorialUICanvases}) {
+            for (const Ref<CanvasGroup>& group : *groups) {
+                if (group && group != centralButtonsCanvasGroup &&
+                    Contains(group->GetTransform(), centralButtonsCanvasGroup->GetTransform())) {
+                    complaints.emplace_back("the central buttons must not lie inside another onboarding group");
+                }
             }
         }
     }
