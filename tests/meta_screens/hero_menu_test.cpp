@@ -1,4 +1,7 @@
+#include "engine/input/input.h"
+#include "engine/platform/screen.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "meta/heroes/hero_manager.h"
@@ -9,6 +12,7 @@
 #include "meta_screens/heroes/ui_hero_rotator.h"
 #include "meta_screens/heroes/ui_hero_star.h"
 #include "support/run_test.h"
+#include "ui/screens/menu/heroes_button.h"
 #include "ui/widgets/ui_button.h"
 
 namespace nightjar {
@@ -44,7 +48,7 @@ protected:
     void Open()
     {
         EnterLevel();
-        HeroManager::Instance()->ShowScreen();
+        Find<HeroesButton>("UICanvasStaticLower/MainMenu")->OpenHeroesWindow();
         RunFrames(2);
     }
 
@@ -258,6 +262,40 @@ TEST_F(HeroMenuTest, TheOnboardingsShowsHoldTouchesUntilTheyEndOnTheHerosPage)
     Page().UpgradeButton_OnClick();
     EXPECT_EQ(ended, 2);
     EXPECT_EQ(Hero("wren")->GetStars(), 1);
+}
+
+TEST_F(HeroMenuTest, ADragTurnsTheModelByTheShareOfTheScreenAndItSpinsOnSlowingDown)
+{
+    Open();
+    Card("wren")->Choose();
+    RunFrames(2);
+    UIHeroRotator& rotator = *Page().GetObject().GetInChildren<UIHeroRotator>();
+    const Canvas& canvas = *rotator.GetObject().GetInParents<Canvas>();
+    const Vec2 start = canvas.WorldToScreen(Rectangle::Of(rotator).WorldCenter());
+    const float width = static_cast<float>(Screen::Width());
+
+    Input::Push(FingerEvent{PointerAction::Down, start});
+    RunFrames(1);
+    Input::Push(FingerEvent{PointerAction::Move, start - Vec2(width / 16, 0)});
+    RunFrames(1);
+    const float before = rotator.CurrentRotation();
+    // An eighth of the width to the left is 50 degrees, more than a spin may start with.
+    const Vec2 end = start - Vec2(width / 16 + width / 8, 0);
+    Input::Push(FingerEvent{PointerAction::Move, end});
+    RunFrames(1);
+    EXPECT_NEAR(rotator.CurrentRotation() - before, 50, 0.01f);
+
+    std::vector<float> steps;
+    float last = rotator.CurrentRotation();
+    Input::Push(FingerEvent{PointerAction::Up, end});
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames(1);
+        steps.push_back(rotator.CurrentRotation() - last);
+        last = rotator.CurrentRotation();
+    }
+    EXPECT_NEAR(steps[0], 36, 0.01f);
+    EXPECT_NEAR(steps[1], 32.4f, 0.01f);
+    EXPECT_NEAR(steps[2], 29.16f, 0.01f);
 }
 
 TEST_F(HeroMenuTest, TheModelTurnsByWholeTurnsAndSpinsOnAfterARelease)
