@@ -200,7 +200,7 @@ void BossRewardManagerA::OnCaseOpened()
 
 void BossRewardManagerA::OnCaseClosed(bool openNextCase)
 {
-    if (!openNextCase || currentCase > managerRewards.Count()) {
+    if (!openNextCase || currentCase > caseRewardData.Count()) {
         CloseUIRewardScreen();
     }
 }
