@@ -378,6 +378,16 @@ TEST_F(BossRewardManagersTest, TheCaseThatHoldsThePrizeEndsTheRowAndPaysOnlyWhen
     }
 }
 
+// Cases from the publisher that cannot be read leave the authored ones, rather than a reward of no case at all.
+TEST_F(BossRewardManagersTest, UnreadableCasesFromThePublisherKeepTheAuthoredOnes)
+{
+    const Settings settings{.onBoardingRewards = {Stack(Drop::None, true)},
+                            .cyclicRewards = {Stack(Drop::None, true)},
+                            .casesData = {"", "rubbish"}};
+    const auto manager = Give(3, BossRewardMode::ThreeCases, ToJson(settings)).As<BossRewardManagerA>();
+    EXPECT_THAT(manager->ManagerRewards(), testing::Not(IsEmpty()));
+}
+
 TEST_F(BossRewardManagersTest, TheConnectorAnswersForThePublishersModeOrWithItsFirst)
 {
     playtest::SavePosition(1, 0);
