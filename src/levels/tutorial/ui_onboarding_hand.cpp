@@ -54,7 +54,10 @@ void UIOnboardingHand::OnFrame()
 {
     timer += Time::Delta();
     const float bob = std::abs(std::sin(frequency * std::numbers::pi_v<float> * timer));
-    hand->GetTransform().SetPosition(pos0 + offset + Vec3(movementDelta.x, movementDelta.y, 0) * bob);
+    // The offset and the bob are in the canvas's units, as the rest of the interface is laid out.
+    const Transform& own = GetTransform();
+    const Vec3 local = offset + Vec3(movementDelta.x, movementDelta.y, 0) * bob;
+    hand->GetTransform().SetPosition(pos0 + own.PointToWorld(local) - own.Position());
 }
 
 }  // namespace nightjar
