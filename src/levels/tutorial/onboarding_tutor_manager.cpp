@@ -65,7 +65,9 @@ void OnboardingTutorManager::Decide()
         return;
     }
     const Ref<HeroSO> hero = GetLastSkin();
-    if (Preferences::GetInt(PREF_ANIMATION_FIRST_TIME, 1) == 1 && levelManager->CurrentPackNumber() > 1) {
+    // The star show waits until its hero is won: a locked hero has no star to buy, and the page would hold the player.
+    if (Preferences::GetInt(PREF_ANIMATION_FIRST_TIME, 1) == 1 && levelManager->CurrentPackNumber() > 1 &&
+        defaultHero->IsUnlocked()) {
         heroesButton->OpenHeroesWindow();
         heroMenu->UpgradeOnboardingAnimationRoutine(defaultHero, [] {
             ClearLastSkin();

@@ -34,6 +34,10 @@ constexpr std::array kWaysOn{
     "UILastChancePopup.OnLoseProgressButton",
     "Restart",
     "UIMainMenu.OnTap",
+    // The heroes window that opens by itself: its lesson is followed, then it is left.
+    "Select",
+    "Upgrade",
+    "Back",
 };
 
 bool IsKnownAs(const Button& button, std::string_view way)
