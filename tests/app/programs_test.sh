@@ -122,12 +122,13 @@ test_a_real_window_takes_a_drag_and_escape_at_any_size() {
         xdotool mousemove --window "$window" 225 550 mousedown 1 mousemove --window "$window" 225 390 sleep 1 mouseup 1
     done
 
-    # Escape asks whether to leave; QUIT is where it is drawn in a 450x800 window.
-    xdotool windowfocus --sync "$window" key Escape
+    # Escape asks whether to leave; QUIT is where it is drawn in a 450x800 window. Escape is pressed again on each try,
+    # as a press that falls in a level's loading is not seen, and a second one leaves an open dialog as it is.
     for _ in {1..50}; do
         kill -0 "$game" 2>/dev/null || break
         # The window may close between the look and the click.
-        xdotool sleep 0.2 mousemove --window "$window" 139 454 click 1 2>/dev/null || true
+        xdotool windowfocus --sync "$window" key Escape sleep 0.3 mousemove --window "$window" 139 454 click 1 \
+            2>/dev/null || true
     done
     if kill -0 "$game" 2>/dev/null; then
         echo "the game was still running after its QUIT was clicked"

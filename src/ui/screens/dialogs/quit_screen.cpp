@@ -31,6 +31,10 @@ void QuitScreen::OnWake()
 
 void QuitScreen::OpenPanel()
 {
+    // A second back press while the dialog is up would forget that the native slot was hidden for it.
+    if (GetObject().IsActiveSelf()) {
+        return;
+    }
     GetObject().SetActive(true);
     Time::SetScale(0);
     needOpenPush = UIConnector::isPushItemOpen;
