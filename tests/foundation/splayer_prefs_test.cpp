@@ -1,11 +1,60 @@
 #include "foundation/prefs/splayer_prefs.h"
+#include "publisher/build_settings.h"
 #include "support/engine_test.h"
+#include "support/temporary_folder.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include <fmt/format.h>
 
 namespace nightjar {
 namespace {
 
 using testing::ElementsAre;
 using EncipheredPreferences = EngineTest;
+
+std::string Hex(std::string_view bytes)
+{
+    std::string hex;
+    for (const char byte : bytes) {
+        hex += fmt::format("{:02x}", static_cast<unsigned char>(byte));
+    }
+    return hex;
+}
+
+/// What the command-line tools make of the text with the build's key and vector.
+std::string EncipheredByOpenSsl(std::string_view text)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path input = folder.Path() / "plain.txt";
+    std::ofstream(input, std::ios::binary) << text;
+    const BuildSettings& settings = BuildSettings::Get();
+    const std::string command = fmt::format("iconv -f UTF-8 -t UTF-16LE '{}' | openssl enc -des-cbc -provider legacy "
+                                            "-provider default -base64 -A -K {} -iv {}",
+                                            input.string(), Hex(settings.cipherKey), Hex(settings.cipherVector));
+    std::string output;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) {
+        return output;
+    }
+    for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) {
+        output += static_cast<char>(c);
+    }
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return output;
+}
+
+TEST_F(EncipheredPreferences, MatchWhatOpenSslMakesNow)
+{
+    // Empty, a whole block of UTF-16 that gets a block of padding, and letters of two and four bytes.
+    for (const std::string_view text : {"", "abcd", "Grüße 夜🦉", "73,1.5,True"}) {
+        SCOPED_TRACE(text);
+        SPlayerPrefs::SetString("k", text, false);
+        EXPECT_EQ(Preferences::GetText("k"), EncipheredByOpenSsl(text));
+        EXPECT_EQ(SPlayerPrefs::GetString("k", "default", false), text);
+    }
+}
 
 TEST_F(EncipheredPreferences, MatchAValueMadeWithOpenSsl)
 {
