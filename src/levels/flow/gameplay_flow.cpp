@@ -1,5 +1,7 @@
 #include "levels/flow/gameplay_flow.h"
 
+#include "edition/envelopes/hongbao_ctrl.h"
+#include "edition/envelopes/windows/hongbao_uis.h"
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/time.h"
@@ -11,6 +13,7 @@
 #include "player/character/game_connector.h"
 #include "player/health/player_stats_handler.h"
 #include "player/weapons/skins/weapon_skin_x.h"
+#include "publisher/publishers.h"
 #include "services/audio/audio_manager.h"
 #include "services/haptics/singleton_haptic.h"
 #include "ui/hud/ui_game_menu.h"
@@ -21,6 +24,7 @@ namespace nightjar {
 namespace {
 
 constexpr int kFrameRate = 90;
+constexpr std::string_view kEnvelopeChannel = "opposd";
 
 }  // namespace
 
@@ -77,6 +81,13 @@ void GameplayFlow::OnStart()
     GameConnector::PlayerStats()->EventDamage.Add(
         this, [this](HitType hitType, Ref<Component>, float) { OnPlayerDamage(hitType); });
     GameConnector::PlayerStats()->EventDeath.Add(this, &GameplayFlow::OnPlayerDeath);
+
+    if (Publishers::B().Channel() == kEnvelopeChannel) {
+        // The native advert would sit over the red envelopes' windows.
+        HongbaoStarter::HongbaoUIs::onHongbaoUIShow.Add(this, [] { UIConnector::Instance()->PushVisible(false); });
+        HongbaoStarter::HongbaoUIs::onHongbaoUIHide.Add(this, [] { UIConnector::Instance()->PushVisible(true); });
+        HongbaoStarter::HongbaoCtrl::CheckShowHongbao(nullptr);
+    }
 }
 
 void GameplayFlow::OnFrame()

@@ -1,5 +1,6 @@
 #include "levels/startup/game_start_custom.h"
 
+#include "edition/envelopes/platform_util.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/quality.h"
 #include "engine/tween/tweens.h"
@@ -93,10 +94,14 @@ Routine GameStartCustom::StartUp()
 
 void GameStartCustom::RequestGameParameters()
 {
+    gameParametersAnswer.reset();
     Publishers::B().RequestGameParameters(kGameParametersVersion, this, [](bool success) {
+        gameParametersAnswer = success;
         if (success) {
             AdsName::zuka_ydjf = Publishers::B().ConfigValue("ydjf").value_or(AdsName::zuka_ydjf);
         }
+        // The red envelopes may be waiting for it.
+        HongbaoStarter::PlatformUtil::onGameParamFectched(success);
     });
 }
 

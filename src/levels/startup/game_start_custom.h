@@ -19,6 +19,9 @@ public:
     /// Whether advert buttons show their icon. The publisher may say no while the bar fills.
     static inline bool IsAudioShowAds = true;
 
+    /// Whether the publisher's game parameters came; nothing until it has answered.
+    static std::optional<bool> GameParametersAnswer() { return gameParametersAnswer; }
+
     void SetBar(float percent);
     void LerpBar(float percent, float time);
 
@@ -32,6 +35,8 @@ private:
     Routine PollAdvertIconSwitch();
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     void EnterSavedLevel() const;
+
+    static inline std::optional<bool> gameParametersAnswer;
 
     Ref<PacksFlow> flow;
     SceneReference benchmarkScene;

@@ -1,0 +1,76 @@
+#include "edition/envelopes/windows/tixian_win.h"
+
+#include "edition/envelopes/hongbao_data.h"
+#include "edition/envelopes/windows/hongbao_float_tips.h"
+#include "edition/envelopes/windows/hongbao_uis.h"
+#include "engine/text/number_text.h"
+#include "engine/text/strings.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "publisher/build_settings.h"
+#include "publisher/publishers.h"
+
+namespace nightjar::HongbaoStarter {
+namespace {
+
+constexpr float kTipSeconds = 2;
+
+std::string Yuan(float amount)
+{
+    return ToRoundedText(amount, 2) + "元";
+}
+
+}  // namespace
+
+NIGHTJAR_CLASS(TixianWin);
+
+void TixianWin::Describe(Type<TixianWin>& type)
+{
+    type.Extends<HongbaoUI>();
+    type.Field("txtAmount", &TixianWin::txtAmount).Required();
+    type.Field("txtUserId", &TixianWin::txtUserId).Required();
+    type.Field("txtTixianJine", &TixianWin::txtTixianJine).Required();
+    type.Field("txtDesc", &TixianWin::txtDesc).Required();
+    type.Field("btnJine", &TixianWin::btnJine).Required();
+    type.Method("OnClick_ButtonClose", &TixianWin::OnClick_ButtonClose);
+    type.Method("OnClick_ButtonSugg", &TixianWin::OnClick_ButtonSugg);
+    type.Method("OnClick_ButtonDesc", &TixianWin::OnClick_ButtonDesc);
+    type.Method("OnClick_ButtonTixian", &TixianWin::OnClick_ButtonTixian);
+}
+
+void TixianWin::Show(Handler handler, int t)
+{
+    HongbaoUI::Show(std::move(handler), t);
+    txtAmount->SetText(ToFixedText(HongbaoData::inst().hongbaoAmount, 2) + "元");
+    txtUserId->SetText("用户ID：" + Publishers::B().AccountNumber());
+    btnJine->SetOn(true);
+    txtTixianJine->SetText(Yuan(HongbaoData::TIXIAN_CASH));
+    txtDesc->SetText("余额满" + Yuan(HongbaoData::TIXIAN_CASH) + "即可提现");
+}
+
+void TixianWin::OnClick_ButtonClose()
+{
+    HongbaoUIs::inst().Hide(Ref<HongbaoUI>(this));
+}
+
+void TixianWin::OnClick_ButtonSugg()
+{
+    Publishers::B().OpenFeedback();
+}
+
+void TixianWin::OnClick_ButtonDesc()
+{
+    Publishers::B().OpenWebPage(ExplanationAddress(), "提现说明");
+}
+
+std::string TixianWin::ExplanationAddress()
+{
+    return BuildSettings::Get().explanationHost + "/tx/txsm.html?appid=" + PercentEncode(Publishers::B().AppId());
+}
+
+void TixianWin::OnClick_ButtonTixian()
+{
+    HongbaoFloatTips::Show("余额不足" + Yuan(HongbaoData::TIXIAN_CASH), kTipSeconds);
+}
+
+}  // namespace nightjar::HongbaoStarter
