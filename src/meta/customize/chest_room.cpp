@@ -111,6 +111,8 @@ void ChestRoom::SetupChests()
 {
     ResetKeys();
 
+    // The particle system holds its speed itself, so there is no settings block to keep hold of. Setting it here also
+    // calms motes that a visit left stirred when it closed.
     bgPartsSpeed = kRestingSpeed;
     bgParts->SetSimulationSpeed(bgPartsSpeed);
     StartRoutine(AutoScaleRoutine());
