@@ -1,5 +1,6 @@
 #include "levels/startup/game_start_custom.h"
 
+#include "edition/analytics/analytcs_tracker.h"
 #include "edition/envelopes/platform_util.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/quality.h"
@@ -79,6 +80,7 @@ Routine GameStartCustom::StartUp()
     co_await Seconds(0.25f);
     LerpBar(0.9f, 0.5f);
     co_await Seconds(0.5f);
+    AnalytcsTracker::appLaunched = true;
 
     if (Preferences::GetInt(BENCHMARK_NEEDED, 1) == 1) {
         Scenes::EventLoaded().Add(this, &GameStartCustom::OnSceneLoaded);
