@@ -21,6 +21,7 @@ namespace nightjar {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr std::string_view kScreen = "UICanvasRewards/Canvas/BossReward";
@@ -75,6 +76,20 @@ protected:
     }
 
     /// The calls so far are left out of `Sent` from now on.
+    /// The new player's steps, as "tutorial step".
+    std::vector<std::string> Steps()
+    {
+        std::vector<std::string> steps;
+        const std::deque<CallLog::Call>& calls = GetGame().GetPublishers().Log().Calls();
+        for (const CallLog::Call& call : std::ranges::subrange(calls.begin() + forgotten, calls.end())) {
+            if (call.name == "TutorialStep") {
+                steps.push_back(fmt::format("{} {}", call.arguments.at(0).get<std::string>(),
+                                            call.arguments.at(1).get<std::string>()));
+            }
+        }
+        return steps;
+    }
+
     void Forget() { forgotten = static_cast<std::ptrdiff_t>(GetGame().GetPublishers().Log().Calls().size()); }
 
     void AdvertsSucceed()
@@ -156,29 +171,24 @@ TEST_F(AnalytcsTrackerTest, TheCollectionGoesOutOnceALaunchAtTheFirstLevel)
 }
 
 // "is_special" is 1 for a regular claim with no offer and for the offer taken, and 0 for the regular claim once the
-// offer was turned down, whose amounts are then the multiplied ones.
-TEST_F(AnalytcsTrackerTest, ABossRewardReportsTheRowTakenAsIndentedJson)
+// offer was turned down, whose amounts are then the multiplied ones. The first steps tell what became of the offer.
+TEST_F(AnalytcsTrackerTest, ABossRewardReportsTheRowTakenAndWhatBecameOfTheOffer)
 {
     enum class Way { Collect, Cross, Advert };
     struct Case {
         const char* name;
         bool offer;
         Way way;
-        std::string json;
+        int coins, tokens, special;
+        std::vector<std::string> steps;
     };
-    for (
-        const auto& [name, offer, way, json] : {
-            Case{
-                "no offer", false, Way::Collect,
-                "{\n  \"Money\": \"300\",\n  \"Token\": \"3\",\n  \"Skin\": \"outfit_finch\",\n  \"is_special\": 1\n}"},
-            Case{
-                "offer turned down", true, Way::Cross,
-                "{\n  \"Money\": \"900\",\n  \"Token\": \"9\",\n  \"Skin\": \"outfit_finch\",\n  \"is_special\": 0\n}"},
-            Case{
-                "offer taken", true, Way::Advert,
-                "{\n  \"Money\": \"900\",\n  \"Token\": \"9\",\n  \"Skin\": \"outfit_finch\",\n  \"is_special\": 1\n}"},
-        }) {
-        SCOPED_TRACE(name);
+    const Case cases[] = {
+        {"no offer", false, Way::Collect, 300, 3, 1, {}},
+        {"offer turned down", true, Way::Cross, 900, 9, 0, {"contract_1 lvl_1_chest_reward_closed"}},
+        {"offer taken", true, Way::Advert, 900, 9, 1, {"contract_1 lvl_1_chest_reward_claimed"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         Preferences::DeleteAll();
         AdvertsSucceed();
         playtest::SavePosition(1, 0);
@@ -186,16 +196,21 @@ TEST_F(AnalytcsTrackerTest, ABossRewardReportsTheRowTakenAsIndentedJson)
         Forget();
         RemoteConfigInitter::bossesRewardMode = BossRewardMode::OneCase;
         const Ref<BossRewardManager> manager = Find<BossRewardConnector>("BossRewards")->GetManager();
-        manager->LoadFromJson(OneCase(true, offer));
+        manager->LoadFromJson(OneCase(true, c.offer));
         manager->GiveRewards();
         const std::string screen(kScreen);
-        Tap(screen + (way == Way::Collect ? "/Regular/Collect"
-                      : way == Way::Cross ? "/Special/Cross"
-                                          : "/Special/Claim"));
+        const char* button = c.way == Way::Collect ? "/Regular/Collect"
+                             : c.way == Way::Cross ? "/Special/Cross"
+                                                   : "/Special/Claim";
+        Tap(screen + button);
         RunFor(8);
 
+        const std::string json = fmt::format(
+            "{{\n  \"Money\": \"{}\",\n  \"Token\": \"{}\",\n  \"Skin\": \"outfit_finch\",\n  \"is_special\": {}\n}}",
+            c.coins, c.tokens, c.special);
         EXPECT_THAT(Sent("skin_unlocked"), ElementsAre(R"(["outfit_finch"])"));
         EXPECT_THAT(Sent("boss_reward_choice"), ElementsAre(nlohmann::json::array({json}).dump()));
+        EXPECT_THAT(Steps(), ElementsAreArray(c.steps));
     }
 }
 
