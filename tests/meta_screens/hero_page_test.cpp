@@ -47,6 +47,99 @@ protected:
     static std::string TextOf(std::string_view path) { return Find<Text>("Info/" + std::string(path))->GetText(); }
 };
 
+// The page says what the hero is to the player: won or not, in use, for sale, coming, on which page of stars.
+TEST_F(HeroPageTest, ThePageShowsWhatTheHeroIsToThePlayer)
+{
+    struct Case {
+        const char* hero;
+        int stars;  // -1: not won
+        const char* level;
+        bool select, inUse, unlock, locked, health, master;
+        const char* soon;  // what stands instead of the star row, or nothing
+        int filled;        // stars of the row
+        int taken;         // ability cards
+    };
+    for (const Case& c : {
+             Case{"wren", 0, "", false, true, false, false, true, true, "", 0, 0},
+             Case{"finch", 3, "LVL 3", true, false, false, false, true, true, "", 3, 0},
+             Case{"jay", 5, "LVL 5", true, false, false, false, true, true, "", 0, 3},
+             Case{"heron", 10, "LVL 10", true, false, false, false, true, false, "MORE STARS SOON", 0, 6},
+             Case{"rook", -1, nullptr, false, false, true, true, true, true, "", 0, 0},
+             Case{"crane", -1, nullptr, false, false, false, true, true, true, "", 0, 0},
+             Case{"raven", -1, nullptr, false, false, false, false, false, false, "COMING SOON", 0, 0},
+         }) {
+        SCOPED_TRACE(c.hero);
+        if (c.stars >= 0) {
+            Hero(c.hero)->Unlock();
+            Preferences::SetInt(Hero(c.hero)->HeroID() + "_stars", c.stars);
+        }
+        Open(Hero(c.hero));
+        EXPECT_EQ(Shown("Title/Level"), c.level != nullptr);
+        if (c.level) {
+            EXPECT_EQ(TextOf("Title/Level"), c.level);
+        }
+        EXPECT_EQ(Shown("Central/Select"), c.select);
+        EXPECT_EQ(Shown("Central/hero_page_in_use"), c.inUse);
+        EXPECT_EQ(Shown("Bottom/Unlock"), c.unlock);
+        EXPECT_EQ(Shown("Bottom/Locked"), c.locked);
+        EXPECT_EQ(Shown("Upgrades/Health"), c.health);
+        EXPECT_EQ(Shown("Master/Panel"), c.master);
+        EXPECT_EQ(Shown("Upgrades/Soon"), *c.soon != 0);
+        EXPECT_EQ(Shown("Upgrades/Panel"), *c.soon == 0);
+        if (*c.soon != 0) {
+            EXPECT_EQ(TextOf("Upgrades/Soon"), c.soon);
+        }
+        if (*c.soon == 0) {
+            const Ref<Sprite> empty = Content::Load<Sprite>("kit/icons/StarEmpty");
+            EXPECT_EQ(std::ranges::count_if(std::views::iota(1, 6),
+                                            [&](int star) {
+                                                return Find<Image>(fmt::format("Row/Star{}/Star", star))->GetSprite() !=
+                                                       empty;
+                                            }),
+                      c.filled);
+        }
+        EXPECT_EQ(std::ranges::count_if(std::views::iota(1, 7),
+                                        [](int card) { return Shown(fmt::format("Taken/Card{}", card)); }),
+                  c.taken);
+        Close();
+    }
+}
+
+// The energy button is always refused, and leaves the next press to be paid in tokens; a short wallet buys nothing.
+TEST_F(HeroPageTest, AnEnergyPressIsRefusedAndTheNextIsPaidInTokens)
+{
+    const Ref<HeroSO> wren = Hero("wren");
+    Preferences::SetInt(wren->HeroID() + "_stars", 2);
+    const int price = wren->GetUpgradeCost();
+    const auto notices = [](std::string_view text) {
+        return std::ranges::count_if(Find("Notices")->GetAllInChildren<Text>(),
+                                     [&](const Ref<Text>& notice) { return notice->GetText() == text; });
+    };
+
+    SetTokens(price - 1);
+    Open(wren);
+    Page().UpgradeButton_OnClick();
+    EXPECT_EQ(notices("NOT ENOUGH TOKENS"), 1);
+    RunFor(3);
+    EXPECT_EQ(wren->GetStars(), 2);
+    EXPECT_EQ(Tokens().GetCurrency(), price - 1);
+    Close();
+
+    SetTokens(1000);
+    Open(wren);
+    Page().UpgradeButton2_Click();
+    EXPECT_EQ(notices("能量瓶不足"), 1);
+    EXPECT_EQ(UIHeroInfoMenu::costType, 0);
+    RunFor(3);
+    EXPECT_EQ(wren->GetStars(), 2);
+    EXPECT_EQ(Tokens().GetCurrency(), 1000);
+
+    Page().UpgradeButton_OnClick();
+    RunFor(4);
+    EXPECT_EQ(wren->GetStars(), 3);
+    EXPECT_EQ(Tokens().GetCurrency(), 1000 - price);
+}
+
 // The tenth star is the last one sold: the button goes once the show ends, and a press that comes anyway buys nothing.
 // On the way the health counts to its end however coarse the frames, and only the abilities that exist fly in.
 TEST_F(HeroPageTest, TheTenthStarEndsTheSalesWithTheWholeGainShown)
