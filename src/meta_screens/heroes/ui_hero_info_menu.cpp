@@ -40,6 +40,7 @@ namespace {
 constexpr std::string_view kNoEnergy = "能量瓶不足";
 constexpr std::string_view kUnlockPlace = "hero_menu_skin_unlock";
 constexpr float kPulsePeriod = 1.2f;  // seconds between the upgrade button's pulses
+// Where the onboarding hand stands from the button it points at, in the canvas's units.
 const Vec3 kHandAtUpgrade{110, -50, 0};
 const Vec3 kHandAtSelect{90, -50, 0};
 constexpr float kHandAgain = 1;  // seconds after a forced press
