@@ -89,6 +89,22 @@ std::size_t FindLineEnd(std::span<const Piece> pieces, std::size_t begin, float 
     return pieces.size();
 }
 
+/// A line that would leave a single ideograph alone on the next one, the last of its paragraph, gives it company:
+/// a lone character there reads as a slip. `end` is where the line would end.
+std::size_t SpareAnOrphan(std::span<const Piece> pieces, std::size_t begin, std::size_t end)
+{
+    if (end >= pieces.size() || !pieces[end - 1].glyph || end - 1 <= begin || !pieces[end - 1].mayBeginLine) {
+        return end;
+    }
+    std::size_t letters = 0;
+    for (std::size_t i = end; i < pieces.size() && pieces[i].glyph; ++i) {
+        if (!pieces[i].isBlank && (++letters > 1 || !IsIdeographic(pieces[i].marked.character))) {
+            return end;
+        }
+    }
+    return letters == 1 ? end - 1 : end;
+}
+
 /// At the full size, for a text that will be drawn at `scale` of that.
 Paragraphs BreakLines(std::span<const Piece> pieces, const TextSetting& setting, float scale)
 {
@@ -96,6 +112,7 @@ Paragraphs BreakLines(std::span<const Piece> pieces, const TextSetting& setting,
     Paragraphs result;
     for (std::size_t begin = 0; begin < pieces.size(); begin = result.lines.back().end) {
         Line line{.begin = begin, .end = FindLineEnd(pieces, begin, width, result.brokeWord)};
+        line.end = SpareAnOrphan(pieces, begin, line.end);
         float pen = 0;
         for (const Piece& piece : pieces.subspan(begin, line.end - begin)) {
             pen += piece.advance;

@@ -70,7 +70,10 @@ TEST_F(TextTest, WrapsAtSpacesAndBetweenIdeographs)
 {
     EXPECT_THAT(Lines(Set("one two   three\nx", {450, 0})), ElementsAre(6, 5, 1));
     EXPECT_THAT(Lines(Set("能量瓶不足", {300, 0})), ElementsAre(3, 2));
-    EXPECT_THAT(Lines(Set("能量瓶！不足", {300, 0})), ElementsAre(2, 3, 1)) << "no line begins with a stop";
+    EXPECT_THAT(Lines(Set("能量瓶！不足", {300, 0})), ElementsAre(2, 2, 2)) << "no line begins with a stop";
+    EXPECT_THAT(Lines(Set("能量瓶不足", {400, 0})), ElementsAre(3, 2)) << "nor ends a paragraph on one ideograph";
+    EXPECT_THAT(Lines(Set("能量瓶不\n足", {400, 0})), ElementsAre(4, 1)) << "unless it is written so";
+    EXPECT_THAT(Lines(Set("能量瓶不 A", {400, 0})), ElementsAre(4, 1));
     EXPECT_THAT(Lines(Set("WWW", {10, 0})), ElementsAre(1, 1, 1));
     EXPECT_EQ(Set("", {10, 10}).lineCount, 0);
 }
