@@ -15,6 +15,10 @@ public:
     void Show(Ref<Transform> target, Vec3 offset);
     void Hide();
 
+    /// The bobbing picture, and the point in the world it is shown over.
+    Ref<Image> Picture() const { return hand; }
+    Vec3 PointsAt() const { return pos0; }
+
     static void Describe(Type<UIOnboardingHand>& type);
 
 private:

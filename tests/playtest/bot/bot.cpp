@@ -2,8 +2,11 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
+#include "levels/tutorial/ui_onboarding_hand.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 #include "player/health/player_stats_handler.h"
 #include "playtest/words.h"
 #include "ui/adverts/ui_ad_button.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr double kLongestLevel = 240;  // real seconds, with its screens
 constexpr int kMostDeathsPerLevel = 10;
 constexpr double kTapInterval = 0.4;
+constexpr float kSeen = 0.5f;  // how opaque a thing must be drawn before he takes it as there
 
 // In shares of the screen.
 constexpr Vec2 kStickAt{0.5f, 0.35f};
@@ -34,10 +38,6 @@ constexpr std::array kWaysOn{
     "UILastChancePopup.OnLoseProgressButton",
     "Restart",
     "UIMainMenu.OnTap",
-    // The heroes window that opens by itself: its lesson is followed, then it is left.
-    "Select",
-    "Upgrade",
-    "Back",
 };
 
 bool IsKnownAs(const Button& button, std::string_view way)
@@ -47,13 +47,66 @@ bool IsKnownAs(const Button& button, std::string_view way)
            std::ranges::any_of(bindings.items, [&](const Node& binding) { return binding.text.ends_with(way); });
 }
 
-/// Where a touch would press the button, if it can be pressed now.
+bool IsOnScreen(Vec2 point)
+{
+    return Rect{{}, Screen::Size()}.Contains(point);
+}
+
+/// Where a touch would press the button, if it can be pressed now. One that is flying off the screen cannot be.
 std::optional<Vec2> PressPoint(const Button& button)
 {
     const Vec2 point = button.GetInParents<Canvas>()->WorldToScreen(Rectangle::Of(button).WorldCenter());
+    if (!IsOnScreen(point)) {
+        return std::nullopt;
+    }
     const Ref<Graphic> hit = Interface::GraphicAt(point);
     const bool reachable = hit && hit->GetInParents<Button>() == &button && button.IsInteractable();
     return reachable ? std::optional(point) : std::nullopt;
+}
+
+/// How opaque the most opaque of the pictures and texts under it is drawn, with the fades of the groups above it.
+float SeenAlpha(const Component& part)
+{
+    const Ref<Canvas> canvas = part.GetInParents<Canvas>();
+    float most = 0;
+    for (const Canvas::Entry& entry : canvas ? canvas->Entries() : std::span<const Canvas::Entry>()) {
+        // A plain graphic only catches touches.
+        if (entry.graphic && typeid(*entry.graphic) != typeid(Graphic) &&
+            entry.graphic->GetTransform().IsUnder(part.GetTransform())) {
+            most = std::max(most, entry.alpha * entry.graphic->Alpha());
+        }
+    }
+    return most;
+}
+
+/// The heroes window, when it opens by itself: he presses what the hint's hand points at, as long as it shows, and
+/// then leaves by the back buttons. He goes by what he can see, as the lesson fades out all it does not teach.
+std::optional<Vec2> WayThroughHeroes()
+{
+    const Ref<UIHeroMenu> menu = Scenes::Find<UIHeroMenu>();
+    if (!menu) {
+        return std::nullopt;
+    }
+    for (const Ref<UIOnboardingHand>& hand : Scenes::FindAll<UIOnboardingHand>()) {
+        if (!hand->IsRunning() || !hand->GetTransform().IsUnder(menu->GetTransform()) ||
+            SeenAlpha(*hand->Picture()) < kSeen) {
+            continue;
+        }
+        const Vec2 point = hand->GetInParents<Canvas>()->WorldToScreen(hand->PointsAt());
+        const Ref<Graphic> hit = IsOnScreen(point) ? Interface::GraphicAt(point) : nullptr;
+        const Ref<Button> button = hit ? hit->GetInParents<Button>() : nullptr;
+        // A hand over nothing that can be pressed leaves him as stuck as it would leave a player.
+        return button && button->IsInteractable() && SeenAlpha(*button) >= kSeen ? std::optional(point) : std::nullopt;
+    }
+    for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
+        if (button->GetObject().Name() == "Back" && button->GetTransform().IsUnder(menu->GetTransform()) &&
+            SeenAlpha(*button) >= kSeen) {
+            if (const std::optional<Vec2> point = PressPoint(*button)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Vec2> WayOn()
@@ -66,7 +119,7 @@ std::optional<Vec2> WayOn()
             }
         }
     }
-    return std::nullopt;
+    return WayThroughHeroes();
 }
 
 }  // namespace
