@@ -1,10 +1,14 @@
 #include "engine/prefs/preferences.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rectangle.h"
+#include "levels/tutorial/onboarding_clicker_helper.h"
 #include "meta/heroes/hero_manager.h"
 #include "meta/rewards/boss_reward_connector.h"
 #include "meta/rewards/boss_reward_manager.h"
 #include "meta_screens/heroes/ui_hero_info_menu.h"
 #include "meta_screens/heroes/ui_hero_menu.h"
+#include "support/game_test.h"
 #include "support/run_test.h"
 
 namespace nightjar {
@@ -102,6 +106,52 @@ TEST_F(OnboardingTest, AHeroWonFromABossIsRememberedForTheNextVisit)
     EnterLevel();
     Scenes::Find<BossRewardConnector>()->GetManager()->EventSkinUnlocked.Raise(Hero("jay"));
     EXPECT_EQ(Preferences::GetText(kLastHero), "outfit_jay");
+}
+
+/// The grid's highlight frame, and a control of 100 by 40 for it to pulse round.
+class ClickerHelperTest : public GameTest {
+protected:
+    ClickerHelperTest()
+    {
+        LoadObjects(R"(
+            Canvas:
+              use: kit/canvas
+              children:
+                Target: {components: {Rectangle: {at: [120, -300], size: [100, 40]}}}
+                Hint: {use: screens/heroes/hint})");
+    }
+
+    static Vec2 Size() { return Find<Rectangle>("Hint")->Size(); }
+    static Image& Frame() { return *Find<Image>("Hint/Frame"); }
+};
+
+// It grows from half its padded size round the control while it brightens, fades, waits unseen, and goes; a second
+// call in the middle starts the pulse over.
+TEST_F(ClickerHelperTest, APulseGrowsRoundTheControlFadesAndEndsItself)
+{
+    Rectangle& target = *Find<Rectangle>("Target");
+    OnboardingClickerHelper::Instance()->ShowHelper(target, 1);
+    EXPECT_EQ(Find<Transform>("Hint")->Parent().Get(), &target);
+    EXPECT_THAT(Find<Transform>("Hint")->Position(), testing::Eq(target.WorldCenter()));
+    EXPECT_EQ(Size(), Vec2(70, 40));
+    EXPECT_TRUE(Frame().IsEnabled());
+    EXPECT_EQ(Frame().Alpha(), 0);
+
+    RunFor(0.25f);
+    EXPECT_GT(Size().x, 70);
+    EXPECT_LT(Size().x, 140);
+    OnboardingClickerHelper::Instance()->ShowHelper(target, 1);
+    EXPECT_EQ(Size(), Vec2(70, 40));
+
+    RunFor(0.5f);
+    EXPECT_NEAR(Size().x, 140, 0.5);
+    EXPECT_NEAR(Size().y, 80, 0.5);
+    EXPECT_NEAR(Frame().Alpha(), 0.5, 0.05);
+    RunFor(0.3f);
+    EXPECT_NEAR(Frame().Alpha(), 0, 0.05);
+    EXPECT_TRUE(Frame().IsEnabled());
+    RunFor(0.25f);
+    EXPECT_FALSE(Frame().IsEnabled());
 }
 
 }  // namespace
