@@ -1,5 +1,6 @@
 #include "levels/flow/gameplay_flow.h"
 
+#include "devtools/debug_ui.h"
 #include "edition/envelopes/hongbao_ctrl.h"
 #include "edition/envelopes/windows/hongbao_uis.h"
 #include "engine/input/input.h"
@@ -73,7 +74,9 @@ void GameplayFlow::OnStart()
     killComboWords = {LocalizedConstants::DoubleKill, LocalizedConstants::TripleKill, LocalizedConstants::Rampage};
     Time::SetScale(timeScaleDefault);
     Time::SetTargetFrameRate(kFrameRate);
-    Input::SetMultiTouch(false);
+    // Developers test with more than one finger while their panel is there.
+    const Ref<DebugUI> debugUI = UIConnector::GetDebugUI();
+    Input::SetMultiTouch(debugUI && debugUI->GetObject().IsActive());
 
     EnemyCollection& enemies = *EnemyCollection::Instance();
     enemies.EventEnemyDamage.Add(this, [] { SingletonHaptic::ForceHaptic(HapticKind::MediumImpact); });

@@ -1,5 +1,6 @@
 #include "ui/shell/ui_connector.h"
 
+#include "devtools/debug_ui.h"
 #include "engine/base/log.h"
 #include "engine/content/type.h"
 #include "engine/input/input.h"
@@ -44,6 +45,7 @@ void UIConnector::Describe(Type<UIConnector>& type)
     type.Field("proposalScreen", &UIConnector::proposalScreen);
     type.Field("quitScreen", &UIConnector::quitScreen);
     type.Field("btn_Debug", &UIConnector::btn_Debug).Required();
+    type.Field("debugUI", &UIConnector::debugUI).Required();
     type.Field("pushItem", &UIConnector::pushItem).Required();
 }
 
@@ -63,9 +65,17 @@ void UIConnector::PushVisible(bool visible)
 
 void UIConnector::OnWake()
 {
+    btn_Debug->EventClick.Add(this, &UIConnector::OpenDebugUI);
     const bool developer = Publishers::B().ProjectId() == BuildSettings::Get().developerProjectId;
     Log::SetEnabled(developer);
     btn_Debug->GetObject().SetActive(developer);
+    debugUI->GetObject().SetActive(developer);
+}
+
+void UIConnector::OpenDebugUI() const
+{
+    debugUI->GetObject().SetActive(true);
+    debugUI->ShowDebugUI();
 }
 
 void UIConnector::OnFrame()

@@ -5,6 +5,7 @@
 namespace nightjar {
 
 class Button;
+class DebugUI;
 class GuidFightScreen;
 class QuitScreen;
 class Rectangle;
@@ -37,6 +38,7 @@ public:
     static Ref<UIRateUsScreen> GetRateUs() { return Instance()->rateUs; }
     static Ref<GuidFightScreen> GetGuidFight() { return Instance()->guidFight; }
     static Ref<UIProposalScreen> GetProposalScreen() { return Instance()->proposalScreen; }
+    static Ref<DebugUI> GetDebugUI() { return Instance()->debugUI; }
 
     Ref<UIGameMenu> GetUIGameMenu() const { return uiGameMenu; }
     Ref<UIBossHPBar> GetUIBossHPBar() const { return uiBossHPBar; }
@@ -51,6 +53,7 @@ public:
 private:
     void OnWake() override;
     void OnFrame() override;
+    void OpenDebugUI() const;
 
     Ref<UIBossHPBar> uiBossHPBar;
     Ref<UIBossFightLabel> bossFightLabel;
@@ -63,6 +66,7 @@ private:
     Ref<UIProposalScreen> proposalScreen;
     Ref<QuitScreen> quitScreen;
     Ref<Button> btn_Debug;
+    Ref<DebugUI> debugUI;
     Ref<Rectangle> pushItem;
 };
 
