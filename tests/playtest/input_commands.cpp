@@ -57,6 +57,32 @@ void Release(Driver& driver, Words&)
     Deliver(driver);
 }
 
+/// A slow drag, a short step a frame, that lets go only once the finger has rested, and then gives a list the time to
+/// settle, so that it neither glides on nor catches the next tap.
+void Swipe(Driver& driver, Words& words)
+{
+    constexpr float kStep = 25;  // pixels a frame
+    constexpr float kRest = 0.3f;
+    constexpr float kSettle = 1;
+    const Vec2 from = TakePoint(words);
+    const Vec2 to = TakePoint(words);
+    const int steps = std::max(1, static_cast<int>(std::ceil(Length(to - from) / kStep)));
+    driver.Press(from);
+    Deliver(driver);
+    for (int step = 1; step <= steps; ++step) {
+        driver.Drag(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+        Deliver(driver);
+    }
+    for (int frame = driver.FramesIn(kRest); frame > 0; --frame) {
+        driver.Step();
+    }
+    driver.Release();
+    Deliver(driver);
+    for (int frame = driver.FramesIn(kSettle); frame > 0; --frame) {
+        driver.Step();
+    }
+}
+
 /// Keys joined by "+" go down together.
 void Strike(Driver& driver, Words& words)
 {
@@ -106,7 +132,7 @@ void Monkey(Driver& driver, Words& words)
     }
 }
 
-const Commands kCommands{{"press", Press}, {"drag", Drag}, {"release", Release}, {"key", Strike}, {"monkey", Monkey}};
+const Commands kCommands{{"press", Press}, {"drag", Drag}, {"release", Release}, {"swipe", Swipe}, {"key", Strike}, {"monkey", Monkey}};
 
 }  // namespace
 }  // namespace nightjar::playtest

@@ -24,6 +24,9 @@ NIGHTJAR_CLASS(CameraController2);
 
 void CameraController2::Describe(Type<CameraController2>& type)
 {
+    type.Field("ang0", &CameraController2::ang0);
+    type.Field("angX", &CameraController2::angX);
+    type.Field("shiftDistanceMultiplier", &CameraController2::shiftDistanceMultiplier);
     type.Field("speedK", &CameraController2::speedK);
     type.Field("smoothSpeed", &CameraController2::smoothSpeed);
     type.Field("movementShiftSpeed", &CameraController2::movementShiftSpeed);

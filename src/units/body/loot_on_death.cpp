@@ -16,6 +16,7 @@ NIGHTJAR_CLASS(LootOnDeath);
 void LootOnDeath::Describe(Type<LootOnDeath>& type)
 {
     type.Field("lootAmount", &LootOnDeath::lootAmount);
+    type.Field("coinsMultiplier", &LootOnDeath::coinsMultiplier);
     type.Field("lootValueEveryN", &LootOnDeath::lootValueEveryN);
     type.Field("lootDropSpread", &LootOnDeath::lootDropSpread);
     type.Field("damageable", &LootOnDeath::damageable).Required();
