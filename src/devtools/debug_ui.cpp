@@ -417,7 +417,8 @@ void DebugUI::ApplyCones(bool value)
 void DebugUI::ApplyBlood(bool value)
 {
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::AllEnemies()) {
-        for (const Ref<EffectsOnDamage>& effects : enemy->GetObject().GetAllInChildren<EffectsOnDamage>(Inactive::Include)) {
+        for (const Ref<EffectsOnDamage>& effects :
+             enemy->GetObject().GetAllInChildren<EffectsOnDamage>(Inactive::Include)) {
             effects->SetEnabled(value);
         }
     }

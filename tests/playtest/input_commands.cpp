@@ -132,7 +132,8 @@ void Monkey(Driver& driver, Words& words)
     }
 }
 
-const Commands kCommands{{"press", Press}, {"drag", Drag}, {"release", Release}, {"swipe", Swipe}, {"key", Strike}, {"monkey", Monkey}};
+const Commands kCommands{{"press", Press}, {"drag", Drag},  {"release", Release},
+                         {"swipe", Swipe}, {"key", Strike}, {"monkey", Monkey}};
 
 }  // namespace
 }  // namespace nightjar::playtest
