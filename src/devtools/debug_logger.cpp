@@ -21,7 +21,7 @@ void DebugLogger::OnStart()
 void DebugLogger::OnLogMessage(const LogEntry& entry)
 {
     std::string message = entry.text;
-    if (entry.severity == Severity::Error || entry.severity == Severity::Fault) {
+    if (entry.severity == Severity::Error) {
         message = "<color=ff0000>" + message + "</color>";
     }
     // The cut may fall inside the colour's closing tag.
