@@ -137,6 +137,23 @@ TEST_F(HeroMenuTest, CardsShowLocksStarsAndTheBackgroundOfRarityAndSelection)
     EXPECT_THROW((void)rook->GetUnlockedBackground(static_cast<HeroSO::RarityType>(7), false), std::out_of_range);
 }
 
+TEST_F(HeroMenuTest, ACardWithoutBothBackgroundsOfARarityIsAContentError)
+{
+    Content::Load<Object>("screens/heroes/card");
+    EXPECT_THAT(TakeContentErrors(), testing::IsEmpty());
+    int made = 0;
+    for (const auto& [changes, complaint] :
+         {std::pair("selectedBackgroundSprite: {Legendary: null}",
+                    "selectedBackgroundSprite has no sprite for Legendary"),
+          {"unselectedBackgroundSprite: {Rare: null}", "unselectedBackgroundSprite has no sprite for Rare"}}) {
+        const std::string id = fmt::format("screens/heroes/patchy{}", ++made);
+        AddFile(id,
+                fmt::format("{{extends: screens/heroes/card, components: {{UIHeroChooseElement: {{{}}}}}}}", changes));
+        Content::Load<Object>(id);
+        EXPECT_THAT(TakeContentErrors(), testing::ElementsAre(HasSubstr(complaint))) << changes;
+    }
+}
+
 TEST_F(HeroMenuTest, HeroesWithAnUpgradeToPayForPulseOneAfterAnother)
 {
     Preferences::SetInt("kTokens", 1000);

@@ -1,5 +1,6 @@
 #include "meta_screens/heroes/ui_hero_choose_element.h"
 
+#include "engine/base/enum_names.h"
 #include "engine/content/type.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -9,6 +10,8 @@
 #include "meta_screens/heroes/ui_hero_star.h"
 #include "ui/shell/interface_sound.h"
 #include "ui/widgets/ui_button.h"
+
+#include <fmt/format.h>
 
 #include <stdexcept>
 
@@ -59,6 +62,20 @@ void UIHeroChooseElement::Describe(Type<UIHeroChooseElement>& type)
     type.Field("lockSplited", &UIHeroChooseElement::lockSplited).Required();
     type.Field("lockTop", &UIHeroChooseElement::lockTop).Required();
     type.Field("lockBottom", &UIHeroChooseElement::lockBottom).Required();
+    type.Rule(&UIHeroChooseElement::Check);
+}
+
+void UIHeroChooseElement::Check(Complaints& complaints) const
+{
+    for (const Enumerator& rarity : EnumeratorsOf<HeroSO::RarityType>()) {
+        for (const auto& [table, name] : {std::pair(&unselectedBackgroundSprite, "unselectedBackgroundSprite"),
+                                          {&selectedBackgroundSprite, "selectedBackgroundSprite"}}) {
+            const auto found = table->find(static_cast<HeroSO::RarityType>(rarity.value));
+            if (found == table->end() || !found->second) {
+                complaints.push_back(fmt::format("{} has no sprite for {}", name, rarity.name));
+            }
+        }
+    }
 }
 
 Rectangle& UIHeroChooseElement::GetRectangle() const

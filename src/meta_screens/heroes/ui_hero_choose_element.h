@@ -45,6 +45,8 @@ public:
     Routine PressTheButton();
 
     static void Describe(Type<UIHeroChooseElement>& type);
+    /// A card must have both backgrounds of every rarity, or it throws when it shows one.
+    void Check(Complaints& complaints) const;
 
 private:
     Color lockedColor;
