@@ -154,6 +154,24 @@ TEST_F(HeroMenuTest, ACardWithoutBothBackgroundsOfARarityIsAContentError)
     }
 }
 
+TEST_F(HeroMenuTest, OnlyTwoChannelsGetTheMoreGamesButton)
+{
+    const auto pagesOpened = [this] {
+        return std::ranges::count_if(GetGame().GetPublishers().Log().Calls(),
+                                     [](const CallLog::Call& call) { return call.name == "OpenMoreGames"; });
+    };
+    for (const auto& [channel, shown] : {std::pair("oppo", true), {"oppo2", true}, {"oppo3", false}, {"", false}}) {
+        GetGame().GetPublishers().Answers().channel = channel;
+        Open();
+        EXPECT_EQ(Find<Object>("Grid/MoreGames")->IsActiveSelf(), shown) << channel;
+        if (shown) {
+            const auto before = pagesOpened();
+            Find<UIButton>("Grid/MoreGames")->FakeClick();
+            EXPECT_EQ(pagesOpened(), before + 1) << channel;
+        }
+    }
+}
+
 TEST_F(HeroMenuTest, HeroesWithAnUpgradeToPayForPulseOneAfterAnother)
 {
     Preferences::SetInt("kTokens", 1000);
@@ -217,6 +235,30 @@ TEST_F(HeroMenuTest, ChoosingAHeroSelectsHimAndThenClosesTheMenu)
               Content::Load<Sprite>("screens/heroes/sprites/NormalSelected"));
     EXPECT_EQ(Part(*Card("wren"), "Background")->Get<Image>()->GetSprite(),
               Content::Load<Sprite>("screens/heroes/sprites/Normal"));
+}
+
+TEST_F(HeroMenuTest, ClosingTellsWhetherAHeroWasUpgradedSinceTheMenuOpened)
+{
+    Preferences::SetInt("kTokens", 1000);
+    Open();
+    std::vector<bool> closings;
+    Menu().EventClosed.Add(this, [&](bool upgraded) { closings.push_back(upgraded); });
+    Card("wren")->Choose();
+    RunFrames(2);
+    Page().UpgradeButton_OnClick();
+    RunFor(5);
+    EXPECT_EQ(Hero("wren")->GetStars(), 1);
+    Page().BackButton_OnClick();
+    RunFrames(2);
+    Find<UIButton>("Grid/Back")->FakeClick();
+    RunFrames(2);
+
+    // Opened again, the upgrade is forgotten.
+    HeroManager::Instance()->ShowScreen();
+    RunFrames(2);
+    Find<UIButton>("Grid/Back")->FakeClick();
+    RunFrames(2);
+    EXPECT_THAT(closings, ElementsAre(true, false));
 }
 
 TEST_F(HeroMenuTest, TheArrowsStepThroughTheHeroesAndWrapAround)
