@@ -4,6 +4,7 @@
 #include "edition/envelopes/platform_util.h"
 #include "edition/envelopes/time_data.h"
 #include "edition/envelopes/windows/hong_bao_progress.h"
+#include "edition/envelopes/windows/hongbao_float_tips.h"
 #include "edition/envelopes/windows/hongbao_uis.h"
 #include "edition/envelopes/windows/hongbao_win.h"
 #include "edition/envelopes/windows/tixian_win.h"
@@ -183,15 +184,50 @@ TEST_F(Envelopes, ClaimingTheNewPlayersEnvelopeKeepsAWindowOpen)
     EXPECT_FALSE(registry.isShowingAny());
 }
 
-TEST_F(Envelopes, TheRegistryLiesAboveTheOtherCanvasesWithinItsLimit)
+TEST_F(Envelopes, TheRegistryAndTipsLieAboveTheOtherCanvasesWithinTheirLimits)
 {
-    for (const auto [other, registry] :
-         std::initializer_list<std::pair<int, int>>{{20000, 10000}, {0, 1001}, {4000, 4001}}) {
+    const struct {
+        int other;
+        int registry;
+        int backdrop;
+        int tip;
+    } cases[] = {
+        {20000, 10000, 20001, 20002}, {32766, 10000, 32767, 32767}, {0, 1001, 1002, 1003}, {4000, 4001, 4002, 4003}};
+    for (const auto& [other, registry, backdrop, tip] : cases) {
         SCOPED_TRACE(other);
         LoadObjects(fmt::format("Other: {{use: kit/canvas, components: {{Canvas: {{sortingOrder: {}}}}}}}", other));
         const Ref<Canvas> canvas = HongbaoUIs::inst().Get<Canvas>();
         RunFrames();
         EXPECT_EQ(canvas->SortingOrder(), registry);
+
+        HongbaoFloatTips::Show("tip", 2);
+        const Ref<Transform> shown = Find<Transform>("Tip");
+        EXPECT_EQ(shown->Get<Canvas>()->SortingOrder(), tip);
+        EXPECT_EQ(shown->Find("../Backdrop")->Get<Canvas>()->SortingOrder(), backdrop);
+    }
+}
+
+TEST_F(Envelopes, CashingOutNeverPaysWhateverTheBalance)
+{
+    LoadObjects("Stage: {}");
+    HongbaoCtrl::isEnable = true;
+    for (const auto [balance, shown] : std::initializer_list<std::pair<float, std::string_view>>{
+             {8.88f, "8.88元"}, {30, "30.00元"}, {45.5f, "45.50元"}}) {
+        SCOPED_TRACE(balance);
+        HongbaoData::inst().hongbaoAmount = balance;
+        HongbaoCtrl::ShowTixianWin(nullptr);
+        EXPECT_EQ(Find<Text>("CashOut/Window/Balance/Amount")->GetText(), shown);
+        EXPECT_EQ(Find<Text>("CashOut/Window/Option/Label")->GetText(), "30元");
+        EXPECT_EQ(Find<Text>("CashOut/Window/Note")->GetText(), "余额满30元即可提现");
+
+        Find<TixianWin>("CashOut")->OnClick_ButtonTixian();
+        EXPECT_EQ(Find<Text>("Tip/Message")->GetText(), "余额不足30元");
+        EXPECT_FLOAT_EQ(HongbaoData::inst().hongbaoAmount, balance);
+        RunFor(1.9f);
+        EXPECT_TRUE(Find("Tip/Message"));
+        RunFor(0.7f);
+        EXPECT_FALSE(Find("Tip/Message"));
+        HongbaoUIs::inst().HideAll();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace nightjar {
 
@@ -31,6 +32,38 @@ void AddOne(std::string& digits)
         *digit = '0';
     }
     digits.insert(0, 1, '1');
+}
+
+/// Reads "0", "0.00", "0.##" or "0.0#": the decimals that always show, and those that may.
+std::optional<std::pair<int, int>> ReadDecimals(std::string_view format)
+{
+    if (format == "0") {
+        return std::pair{0, 0};
+    }
+    if (!format.starts_with("0.") || format.size() == 2) {
+        return std::nullopt;
+    }
+    const std::string_view places = format.substr(2);
+    const std::size_t optional = std::min(places.find('#'), places.size());
+    if (places.find_first_not_of('0') < optional || places.find_first_not_of('#', optional) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::pair{static_cast<int>(optional), static_cast<int>(places.size())};
+}
+
+std::string WithDecimals(float value, int fewest, int most)
+{
+    std::string text = ToFixedText(value, most);
+    if (text.find('.') == std::string::npos) {
+        return text;
+    }
+    const std::size_t keep = text.find('.') + static_cast<std::size_t>(fewest);
+    const std::size_t lastShown = std::max(text.find_last_not_of('0'), keep);
+    text.erase(lastShown + 1);
+    if (text.ends_with('.')) {
+        text.pop_back();
+    }
+    return text;
 }
 
 }  // namespace
@@ -99,6 +132,29 @@ std::string ToRoundedText(float value, int mostDecimals)
     if (text.ends_with('.')) {
         text.pop_back();
     }
+    return text;
+}
+
+std::string FormatNumber(std::string_view pattern, float value)
+{
+    constexpr std::string_view kOpening = "{0:";
+    std::string text;
+    while (!pattern.empty()) {
+        const std::size_t start = pattern.find(kOpening);
+        const std::size_t close = pattern.find('}', start);
+        if (start == std::string_view::npos || close == std::string_view::npos) {
+            break;
+        }
+        text += pattern.substr(0, start);
+        const std::string_view format = pattern.substr(start + kOpening.size(), close - start - kOpening.size());
+        if (const auto decimals = ReadDecimals(format)) {
+            text += WithDecimals(value, decimals->first, decimals->second);
+        } else {
+            text += pattern.substr(start, close - start + 1);
+        }
+        pattern.remove_prefix(close + 1);
+    }
+    text += pattern;
     return text;
 }
 

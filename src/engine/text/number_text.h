@@ -25,4 +25,9 @@ std::string ToFixedText(float value, int decimals);
 /// Like `ToFixedText`, but without zeros at the end of the decimals: 30 gives "30", and 0.5 "0.5".
 std::string ToRoundedText(float value, int mostDecimals);
 
+/// Puts `value` in place of each "{0:0}", "{0:0.00}", "{0:0.##}" or the like in `pattern`: a "0" after the point is a
+/// decimal that always shows, a "#" one that shows unless it is a zero at the end ("{0:0.0#}" mixes them). Anything
+/// else in braces stays as it stands.
+std::string FormatNumber(std::string_view pattern, float value);
+
 }  // namespace nightjar

@@ -48,4 +48,28 @@ TEST(NumberText, HalvesGoAwayFromZero)
     }
 }
 
+TEST(NumberText, PatternsShowTheDecimalsThatTheyAskFor)
+{
+    const struct {
+        const char* pattern;
+        float value;
+        const char* text;
+    } cases[] = {
+        {"{0:0.00}元", 8.88f, "8.88元"},
+        {"{0:0.00}元", 30, "30.00元"},
+        {"{0:0.0}元", 0.25f, "0.3元"},
+        {"余额满{0:0.##}元即可提现", 30, "余额满30元即可提现"},
+        {"{0:0.##}", 2.5f, "2.5"},
+        {"{0:0.##}", 2.675f, "2.68"},
+        {"{0:0.0#}", 3, "3.0"},
+        {"{0:0}", 29.5f, "30"},
+        {"{0:0} of {0:0.#}", 1.25f, "1 of 1.3"},
+        // Not ours to fill: left for whoever reads it.
+        {"{0} {1:0.0} {0:#.0} {0:0.#0} {0:0.", 1, "{0} {1:0.0} {0:#.0} {0:0.#0} {0:0."},
+    };
+    for (const auto& [pattern, value, text] : cases) {
+        EXPECT_EQ(FormatNumber(pattern, value), text) << pattern;
+    }
+}
+
 }  // namespace nightjar

@@ -28,7 +28,7 @@ void HongbaoWin::Show(Handler handler, int t)
         isnew = true;
         title->SetText("新人红包");
         _show_hongbao = HongbaoData::NEW_USER_HONGBAO;
-        txtAmount->SetText(ToFixedText(_show_hongbao, 2) + "元");
+        txtAmount->SetText(FormatNumber("{0:0.00}元", _show_hongbao));
         return;
     }
     isnew = false;
@@ -41,7 +41,7 @@ void HongbaoWin::Show(Handler handler, int t)
     info = _timeData->_listTimeNodes[_node];
     _show_hongbao = info.AmountFor(_hongbaoIns->hongbaoAmount);
     _hongbaoIns->USER_HONGBAO = _show_hongbao;
-    txtAmount->SetText(ToFixedText(_show_hongbao, 1) + "元");
+    txtAmount->SetText(FormatNumber("{0:0.0}元", _show_hongbao));
 }
 
 void HongbaoWin::OnClick_ButtonClaim()

@@ -15,11 +15,6 @@ namespace {
 
 constexpr float kTipSeconds = 2;
 
-std::string Yuan(float amount)
-{
-    return ToRoundedText(amount, 2) + "元";
-}
-
 }  // namespace
 
 NIGHTJAR_CLASS(TixianWin);
@@ -41,11 +36,11 @@ void TixianWin::Describe(Type<TixianWin>& type)
 void TixianWin::Show(Handler handler, int t)
 {
     HongbaoUI::Show(std::move(handler), t);
-    txtAmount->SetText(ToFixedText(HongbaoData::inst().hongbaoAmount, 2) + "元");
+    txtAmount->SetText(FormatNumber("{0:0.00}元", HongbaoData::inst().hongbaoAmount));
     txtUserId->SetText("用户ID：" + Publishers::B().AccountNumber());
     btnJine->SetOn(true);
-    txtTixianJine->SetText(Yuan(HongbaoData::TIXIAN_CASH));
-    txtDesc->SetText("余额满" + Yuan(HongbaoData::TIXIAN_CASH) + "即可提现");
+    txtTixianJine->SetText(FormatNumber("{0:0.##}元", HongbaoData::TIXIAN_CASH));
+    txtDesc->SetText(FormatNumber("余额满{0:0.##}元即可提现", HongbaoData::TIXIAN_CASH));
 }
 
 void TixianWin::OnClick_ButtonClose()
@@ -70,7 +65,7 @@ std::string TixianWin::ExplanationAddress()
 
 void TixianWin::OnClick_ButtonTixian()
 {
-    HongbaoFloatTips::Show("余额不足" + Yuan(HongbaoData::TIXIAN_CASH), kTipSeconds);
+    HongbaoFloatTips::Show(FormatNumber("余额不足{0:0.##}元", HongbaoData::TIXIAN_CASH), kTipSeconds);
 }
 
 }  // namespace nightjar::HongbaoStarter
