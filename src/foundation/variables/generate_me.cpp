@@ -87,21 +87,23 @@ Ref<IGeneratable> GenerateMe::GetClone(Ref<IGeneratable> source) const
     return index < 0 ? nullptr : clones[index];
 }
 
-void GenerateMe::PropagateData(const IGeneratableSlot& slot)
+void GenerateMe::PropagateData(const IGeneratableSlot& igs)
 {
-    RunThroughAll(SharersWalk(slot, [&](IGeneratableSlot& sharer) { sharer.SetData(slot); }));
+    const auto PropagateDataForIGenSlot = [&igs](IGeneratableSlot& sharer) { sharer.SetData(igs); };
+    RunThroughAll(SharersWalk(igs, PropagateDataForIGenSlot));
 }
 
-Ref<IGeneratableSlot> GenerateMe::FindTrend(const IGeneratableSlot& slot)
+Ref<IGeneratableSlot> GenerateMe::FindTrend(const IGeneratableSlot& igs)
 {
     Ref<IGeneratableSlot> resSlot;
-    RunThroughAll(SharersWalk(slot, [&](IGeneratableSlot& sharer) { resSlot = sharer; }));
+    const auto FindTrendDataForIGenSlot = [&resSlot](IGeneratableSlot& sharer) { resSlot = sharer; };
+    RunThroughAll(SharersWalk(igs, FindTrendDataForIGenSlot));
     return resSlot;
 }
 
 GenerateMe::Walk GenerateMe::CloningWalk()
 {
-    return {*this, std::bind_front(&GenerateMe::CloneIfNeeded, this),
+    return {*this, std::bind_front(&GenerateMe::CreateCloneForIGen, this),
             std::bind_front(&GenerateMe::CreateCloneForIGenSlot, this)};
 }
 
@@ -139,6 +141,11 @@ Ref<IGeneratable> GenerateMe::CloneIfNeeded(Ref<IGeneratable> source)
     clones.push_back(source->GetClone(GetObject().Name()));
     DLog::Log({.context = this}, "{} gets new clone!", addr0);
     return clones.back();
+}
+
+Ref<IGeneratable> GenerateMe::CreateCloneForIGen(Ref<IGeneratable> asset)
+{
+    return CloneIfNeeded(std::move(asset));
 }
 
 void GenerateMe::CreateCloneForIGenSlot(IGeneratableSlot& slot)

@@ -16,10 +16,10 @@ public:
     /// Its copy of `source`, or none.
     Ref<IGeneratable> GetClone(Ref<IGeneratable> source) const;
 
-    /// Gives the constant of `slot` to the other slots that use its variable.
-    void PropagateData(const IGeneratableSlot& slot);
-    /// The last other slot that uses the variable of `slot`, or none.
-    Ref<IGeneratableSlot> FindTrend(const IGeneratableSlot& slot);
+    /// Gives the constant of `igs` to the other slots that use its variable.
+    void PropagateData(const IGeneratableSlot& igs);
+    /// The last other slot that uses the variable of `igs`, or none.
+    Ref<IGeneratableSlot> FindTrend(const IGeneratableSlot& igs);
 
     static void Describe(Type<GenerateMe>& type);
 
@@ -42,6 +42,9 @@ private:
     void RunThroughAll(Walk walk);
     /// None if the asset is to stay shared.
     Ref<IGeneratable> CloneIfNeeded(Ref<IGeneratable> source);
+    /// The cloning walk's step for a field that holds an asset.
+    Ref<IGeneratable> CreateCloneForIGen(Ref<IGeneratable> asset);
+    /// The cloning walk's step for a slot: it stays, rebound to the copy when one is made.
     void CreateCloneForIGenSlot(IGeneratableSlot& slot);
 
     List<Ref<IGeneratable>> gens;
