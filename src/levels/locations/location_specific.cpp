@@ -4,6 +4,8 @@
 #include "foundation/logging/dlog.h"
 #include "levels/locations/location_settings.h"
 
+#include <stdexcept>
+
 namespace nightjar {
 
 NIGHTJAR_CLASS(LocationSpecific);
@@ -20,20 +22,23 @@ void LocationSpecific::Describe(Type<LocationSpecific>& type)
 
 Ref<Object> LocationSpecific::Apply(const LocationSettings& location)
 {
-    if (changeType == ChangeType::Template) {
+    switch (changeType) {
+    case ChangeType::Template:
         return location.ChangeTemplate(GetObject(), uniqueString).value_or(nullptr);
-    }
-    if (changeType == ChangeType::CanBeBoth) {
+    case ChangeType::MeshMat:
+        // What it lacks is only left alone: the rest of the level is still dressed.
+        if (!matRenderer) {
+            DLog::Error({.context = this}, "I have no matRenderer!");
+        }
+        if (!meshFilter) {
+            DLog::Error({.context = this}, "I have no meshFilter!");
+        }
+        location.ChangeMeshMat(uniqueString, matRenderer, meshFilter, additionalMatRenderer);
+        return nullptr;
+    case ChangeType::CanBeBoth:
         return location.ChangeSomething(uniqueString, GetObject(), matRenderer, meshFilter, additionalMatRenderer);
     }
-    if (!matRenderer) {
-        DLog::Error({.context = this}, "I have no matRenderer!");
-    }
-    if (!meshFilter) {
-        DLog::Error({.context = this}, "I have no meshFilter!");
-    }
-    location.ChangeMeshMat(uniqueString, matRenderer, meshFilter, additionalMatRenderer);
-    return nullptr;
+    throw std::out_of_range("a marker's change type is out of range");
 }
 
 }  // namespace nightjar

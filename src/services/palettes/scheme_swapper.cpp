@@ -40,7 +40,9 @@ void SchemeSwapper::SetScheme()
         light->GetTransform().SetEuler({angX.Value(), angY.Value(), angZ.Value()});
         light->intensity = intensity;
     }
-    Camera::Main()->background = camColor;
+    if (const Ref<Camera> camera = Camera::Main()) {
+        camera->background = camColor;
+    }
 }
 
 /// The lights of its own scene are the screens'.

@@ -16,13 +16,13 @@ using Configuration = ColorSchemeSO::ConfigurationElement;
 template <class Self, class Visit>
 void Configuration::ForEachList(Self& self, Visit visit)
 {
-    visit(DataType::Color, self.colorData);
-    visit(DataType::Float, self.floatData);
-    visit(DataType::Integer, self.intData);
-    visit(DataType::Texture, self.textureData);
-    visit(DataType::Material, self.materialData);
-    visit(DataType::Sprite, self.spriteData);
-    visit(DataType::Gradient, self.gradientData);
+    visit(DataType::Color, self.colorData, self.nColor);
+    visit(DataType::Float, self.floatData, self.nFloat);
+    visit(DataType::Integer, self.intData, self.nInt);
+    visit(DataType::Texture, self.textureData, self.nTexture);
+    visit(DataType::Material, self.materialData, self.nMaterial);
+    visit(DataType::Sprite, self.spriteData, self.nSprite);
+    visit(DataType::Gradient, self.gradientData, self.nGradient);
 }
 
 void Configuration::Describe(Type<Configuration>& type)
@@ -60,9 +60,10 @@ void Configuration::GetFromObject()
 PaletteValue Configuration::GetData(int elementN)
 {
     PaletteValue value;
-    ForEachList(*this, [&, wanted = myPattern->Elements()[elementN].GetDataType()](DataType kind, const auto& list) {
+    ForEachList(*this, [&, wanted = myPattern->Elements()[elementN].GetDataType()](DataType kind, const auto& list,
+                                                                                   int& cursor) {
         if (kind == wanted) {
-            value = list[cursors[static_cast<int>(kind)]++];
+            value = list[cursor++];
         }
     });
     return value;
@@ -71,8 +72,8 @@ PaletteValue Configuration::GetData(int elementN)
 void Configuration::SetData(int elementN, const PaletteValue& value, bool setToPrevElement)
 {
     const DataType wanted = myPattern->Elements()[elementN].GetDataType();
-    ForEachList(*this, [&]<class T>(DataType kind, List<T>& list) {
-        if (int& cursor = cursors[static_cast<int>(kind)]; kind == wanted) {
+    ForEachList(*this, [&]<class T>(DataType kind, List<T>& list, int& cursor) {
+        if (kind == wanted) {
             list[setToPrevElement ? cursor - 1 : cursor++] = ValueAs<T>(value);
         }
     });
@@ -80,7 +81,7 @@ void Configuration::SetData(int elementN, const PaletteValue& value, bool setToP
 
 void Configuration::SetAllArrays()
 {
-    ForEachList(*this, [this](DataType kind, auto& list) {
+    ForEachList(*this, [this](DataType kind, auto& list, int&) {
         list.clear();
         list.resize(CountOf(kind));
     });
@@ -89,7 +90,7 @@ void Configuration::SetAllArrays()
 bool Configuration::CheckValidity() const
 {
     bool valid = true;
-    ForEachList(*this, [&](DataType kind, const auto& list) { valid = valid && list.Count() == CountOf(kind); });
+    ForEachList(*this, [&](DataType kind, const auto& list, int) { valid = valid && list.Count() == CountOf(kind); });
     return valid;
 }
 

@@ -20,7 +20,7 @@ public:
         /// Both move on to the next value of that element's kind, unless `setToPrevElement` asks for the last again.
         PaletteValue GetData(int elementN);
         void SetData(int elementN, const PaletteValue& value, bool setToPrevElement);
-        void ResetCounters() { cursors = {}; }
+        void ResetCounters() { nColor = nFloat = nInt = nTexture = nMaterial = nSprite = nGradient = 0; }
 
         /// Gives each list as many default values as the pattern has elements of its kind.
         void SetAllArrays();
@@ -30,9 +30,7 @@ public:
 
     private:
         using DataType = ColorSchemePattern::DataType;
-        static constexpr int kKinds = 7;
-
-        /// Calls `visit(kind, list)` for each of the lists below.
+        /// Calls `visit(kind, list, cursor)` for each of the lists below.
         template <class Self, class Visit>
         static void ForEachList(Self& self, Visit visit);
         ColorSchemePattern::Targets Targets() const;
@@ -52,7 +50,14 @@ public:
         List<Gradient> gradientData;
 
         Ref<ColorSchemePattern> myPattern;
-        std::array<int, kKinds> cursors{};
+        // Where each list is read next.
+        int nColor = 0;
+        int nFloat = 0;
+        int nInt = 0;
+        int nTexture = 0;
+        int nMaterial = 0;
+        int nSprite = 0;
+        int nGradient = 0;
     };
 
     struct PatternConfiguration {
