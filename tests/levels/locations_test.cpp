@@ -5,6 +5,7 @@
 #include "levels/locations/location_manager.h"
 #include "levels/locations/location_settings.h"
 #include "levels/locations/location_specific.h"
+#include "levels/progression/packs_flow.h"
 #include "playtest/level_entry.h"
 #include "support/game_test.h"
 #include "support/math_matchers.h"
@@ -140,7 +141,10 @@ TEST_F(LocationsTest, TheContractsOfALocationTakeTurnsWithItsExtraPalettes)
 {
     AddFile("test/tints", R"(
         assets:
-          Tint: {class: FloatVariable, value: -1, _defaultValue: -1}
+          Tint: {class: FloatVariable}
+          Own:
+            class: ColorSchemeSO
+            elements: [{pattern: {targetType: FloatVariable, elements: [{}]}, elements: [{tarFloat: test/tints/Tint, floatData: [-1]}]}]
           Pattern: {class: PatternSO, targetTypeRestriction: FloatVariable, currentType: SetVariables, elements: [{setVariablesSerialization: FloatVariable}]})");
     std::string palettes;
     for (int n = 0; n < 3; ++n) {
@@ -150,8 +154,9 @@ TEST_F(LocationsTest, TheContractsOfALocationTakeTurnsWithItsExtraPalettes)
                                                            n));
         palettes += fmt::format("test/tint{}, ", n);
     }
-    AddFile("test/striped", "extends: test/place\nadditionalColorSchemes: [" + palettes + "]");
-    AddFile("test/plain", "extends: test/place");
+    AddFile("test/striped",
+            "extends: test/place\ncolorScheme: test/tints/Own\nadditionalColorSchemes: [" + palettes + "]");
+    AddFile("test/plain", "extends: test/place\ncolorScheme: test/tints/Own");
     AddFile("test/pack", "class: LevelPack\npackMetaData: contracts/targets/chief\nlevelsQueue: [test/room]");
     AddFile("test/flow", R"(
         class: PacksFlow
@@ -161,7 +166,7 @@ TEST_F(LocationsTest, TheContractsOfALocationTakeTurnsWithItsExtraPalettes)
 
     // Counted among the contracts after the tutorial, whose location has none.
     for (const auto& [pack, expected] : {std::pair(5, 1.0f), {8, 1.0f}, {6, 2.0f}, {4, 0.0f}, {0, -1.0f}}) {
-        tint->SetValue(-1);
+        tint->SetValue(9);
         playtest::SavePosition(pack, 0);
         LoadObjects(R"(
             Core:
@@ -172,6 +177,59 @@ TEST_F(LocationsTest, TheContractsOfALocationTakeTurnsWithItsExtraPalettes)
             Room: {use: test/room})");
         EXPECT_EQ(tint->Value(), expected) << "pack " << pack;
     }
+}
+
+TEST_F(LocationsTest, EveryLocationsPaletteSetsWhatAnyOtherSets)
+{
+    AddFile("test/looks", R"(
+        assets:
+          Sun: {class: FloatVariable}
+          Bright:
+            class: ColorSchemeSO
+            elements:
+              - pattern: {targetType: FloatVariable, elements: [{}]}
+                elements: [{tarFloat: test/looks/Sun, floatData: [2]}]
+              - pattern: {targetType: Material, elements: [{shaderPropertyName: _Color}, {shaderPropertyName: _Rim, materialDataType: FloatData}]}
+                elements: [{tarMat: test/paints/Red, colorData: ["#f00"], floatData: [1]}]
+          # The same, but by the storey's list of materials.
+          Listed:
+            class: ColorSchemeSO
+            elements:
+              - pattern: {targetType: FloatVariable, elements: [{}]}
+                elements: [{tarFloat: test/looks/Sun, floatData: [1]}]
+              - pattern: {targetType: Template_RefConnector, elements: [{shaderPropertyName: _Color}, {shaderPropertyName: _Rim, materialDataType: FloatData}]}
+                elements: [{tarObject: test/listed, colorData: ["#0f0"], floatData: [0]}]
+          Dim:
+            class: ColorSchemeSO
+            elements:
+              - pattern: {targetType: FloatVariable, elements: [{}]}
+                elements: [{tarFloat: test/looks/Sun, floatData: [1]}]
+          Fog:
+            class: ColorScheme
+            elements:
+              - target: {type: Material, targetMaterial: test/paints/Red}
+                patterns: [{pattern: {class: PatternSO, targetTypeRestriction: Material, currentType: MaterialChange, elements: [{matChangeSerialization: {shaderPropertyName: _Color}}]}, data: [{type: Color}]}]
+              - patterns: [{pattern: {class: PatternSO, targetTypeRestriction: None, currentType: RenderSettings, elements: [{renderSettingsSerialization: FogEnd}]}, data: [{type: Float}]}])");
+    AddFile("test/listed", "components: {RefConnector: {materials: [test/paints/Red]}}");
+    AddFile("test/pack", "class: LevelPack\npackMetaData: contracts/targets/chief\nlevelsQueue: [test/room]");
+    const auto flowOf = [](std::string_view first, std::string_view second) {
+        const std::string flow = fmt::format("test/{}_{}", first, second);
+        AddFile(flow + "_first",
+                fmt::format("extends: test/place\ncolorScheme: test/looks/{}\nadditionalColorSchemes: [test/looks/Fog]",
+                            first));
+        AddFile(flow + "_second", fmt::format("extends: test/place\ncolorScheme: test/looks/{}", second));
+        AddFile(flow, fmt::format(R"(
+            class: PacksFlow
+            tutorLocationPack: {{location: {0}_first, packsForLocation: [test/pack]}}
+            cycleLocationPacks: [{{location: {0}_second, packsForLocation: [test/pack, test/pack]}}])",
+                                  flow));
+        Content::Load<PacksFlow>(flow);
+    };
+
+    flowOf("Bright", "Listed");
+    EXPECT_THAT(TakeContentErrors(), testing::ElementsAre(testing::HasSubstr("sets FogEnd, which the locations' own")));
+    flowOf("Dim", "Listed");
+    EXPECT_THAT(TakeContentErrors(), testing::Contains(testing::HasSubstr("only one sets _Color of test/paints/Red")));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/render/sprite.h"
 #include "levels/locations/location_specific.h"
 
+#include <fmt/format.h>
+
 namespace nightjar {
 namespace {
 
@@ -108,6 +110,41 @@ Ref<Object> LocationSettings::ChangeSomething(std::string_view uniqueString, Obj
     }
     ChangeMeshMat(uniqueString, matRenderer, meshFilter, additionalMatRenderer);
     return nullptr;
+}
+
+void LocationSettings::CheckPalettesAlike(const List<Ref<LocationSettings>>& locations, Complaints& complaints)
+{
+    Ref<LocationSettings> first;
+    std::set<std::string> everySets;
+    for (const Ref<LocationSettings>& location : locations) {
+        if (!location) {
+            continue;
+        }
+        const std::set<std::string> sets =
+            location->colorScheme ? location->colorScheme->WhatItSets() : std::set<std::string>();
+        if (!first) {
+            first = location;
+            everySets = sets;
+            continue;
+        }
+        std::vector<std::string> differences;
+        std::ranges::set_symmetric_difference(sets, everySets, std::back_inserter(differences));
+        if (!differences.empty()) {
+            complaints.push_back(fmt::format("the palettes of {} and {} must set the same, but only one sets {}",
+                                             first->Id(), location->Id(), differences.front()));
+        }
+    }
+    for (const Ref<LocationSettings>& location : locations) {
+        for (const Ref<ColorSchemes::ColorScheme>& extra :
+             location ? location->additionalColorSchemes : List<Ref<ColorSchemes::ColorScheme>>()) {
+            for (const std::string& setting : extra->WhatItSets()) {
+                if (!everySets.contains(setting)) {
+                    complaints.push_back(fmt::format("{} of {} sets {}, which the locations' own palettes do not",
+                                                     extra->Id(), location->Id(), setting));
+                }
+            }
+        }
+    }
 }
 
 }  // namespace nightjar

@@ -46,6 +46,10 @@ public:
     Ref<Object> ChangeSomething(std::string_view uniqueString, Object& sceneObj, Ref<MeshRenderer> matRenderer,
                                 Ref<MeshRenderer> meshFilter, const Renderers& additionalMatRenderer) const;
 
+    /// Nothing of one level's look is put back before the next, so every location's palette has to set all that the
+    /// others set, and an extra palette only what they all set.
+    static void CheckPalettesAlike(const List<Ref<LocationSettings>>& locations, Complaints& complaints);
+
     static void Describe(Type<LocationSettings>& type);
 
 private:

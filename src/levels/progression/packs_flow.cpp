@@ -102,6 +102,11 @@ void PacksFlow::CheckAuthoring(Complaints& complaints) const
     if (cycleOffset < 0 || cycleOffset >= GetTotalPackCount()) {
         complaints.emplace_back("cycleOffset must leave at least one pack to repeat");
     }
+    List<Ref<LocationSettings>> locations{tutorLocationPack.Location(), gemRushLocation};
+    for (const LocationPack& locationPack : cycleLocationPacks) {
+        locations.push_back(locationPack.Location());
+    }
+    LocationSettings::CheckPalettesAlike(locations, complaints);
 }
 
 }  // namespace nightjar

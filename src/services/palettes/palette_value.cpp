@@ -3,6 +3,8 @@
 #include "engine/render/material.h"
 #include "engine/render/render_settings.h"
 
+#include <fmt/format.h>
+
 namespace nightjar {
 namespace {
 
@@ -65,6 +67,22 @@ void WriteProperty(Material& material, MaterialProperty kind, std::string_view n
     case MaterialProperty::Texture:
         return material.SetTexture(name, ValueAs<Ref<Texture>>(value));
     }
+}
+
+std::string MaterialSetting(const Material& material, std::string_view property)
+{
+    return property.empty() ? fmt::format("all of {}", material.Id())
+                            : fmt::format("{} of {}", property, material.Id());
+}
+
+std::string VariableSetting(const Asset& variable)
+{
+    return variable.Id();
+}
+
+std::string RenderSetting(RenderSettingsType setting)
+{
+    return std::string(NameOf(setting));
 }
 
 }  // namespace nightjar

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/ref.h"
+#include "engine/content/asset.h"
 #include "engine/math/gradient.h"
 
 #include <variant>
@@ -38,5 +39,11 @@ enum class MaterialProperty { Color, Float, Integer, Texture };
 
 PaletteValue ReadProperty(const Material& material, MaterialProperty kind, std::string_view name);
 void WriteProperty(Material& material, MaterialProperty kind, std::string_view name, const PaletteValue& value);
+
+// What a palette sets, in words that both kinds of palette share, so that two palettes can be compared. An empty
+// property is the whole material.
+std::string MaterialSetting(const Material& material, std::string_view property);
+std::string VariableSetting(const Asset& variable);
+std::string RenderSetting(RenderSettingsType setting);
 
 }  // namespace nightjar

@@ -36,6 +36,18 @@ void PatternAndData::GetFromTarget(const TargetElement& target)
     }
 }
 
+void PatternAndData::AddWhatItSets(const TargetElement& target, std::set<std::string>& settings) const
+{
+    if (!pattern) {
+        return;
+    }
+    for (const PatternElementSerializer& element : pattern->Elements()) {
+        if (std::string setting = element.GetPatternElement().WhatItSets(target); !setting.empty()) {
+            settings.insert(std::move(setting));
+        }
+    }
+}
+
 bool PatternAndData::Fits(const TargetElement& target) const
 {
     return !pattern ||
@@ -106,6 +118,17 @@ void ColorScheme::Read()
             entry.GetFromTarget(element.target);
         }
     }
+}
+
+std::set<std::string> ColorScheme::WhatItSets() const
+{
+    std::set<std::string> settings;
+    for (const ColorSchemeElement& element : elements) {
+        for (const PatternAndData& entry : element.patterns) {
+            entry.AddWhatItSets(element.target, settings);
+        }
+    }
+    return settings;
 }
 
 void ColorScheme::Validate()

@@ -3,6 +3,8 @@
 #include "engine/base/event.h"
 #include "services/palettes/color_schemes/pattern_so.h"
 
+#include <set>
+
 namespace nightjar {
 
 namespace ColorSchemes {
@@ -16,6 +18,7 @@ struct ColorSchemeElement {
         bool Fits(const TargetElement& target) const;
         /// If it does not fit, it starts afresh from the target's present values and returns false.
         bool Validate(TargetElement& target);
+        void AddWhatItSets(const TargetElement& target, std::set<std::string>& settings) const;
 
         static void Describe(Type<PatternAndData>& type);
 
@@ -43,6 +46,8 @@ public:
     void Apply() const;
     /// Takes its values from the targets as they are now.
     void Read();
+    /// Everything that applying it sets, named as `ColorSchemeSO` names it.
+    std::set<std::string> WhatItSets() const;
     /// For a tool that has changed it: mends what no longer fits, or else applies it if `autoUpdate` is on.
     void Validate();
 

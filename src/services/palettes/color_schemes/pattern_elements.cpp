@@ -45,6 +45,11 @@ void MaterialCopyPatternElement::SetDataToTarget(const TargetElement& settedTarg
     }
 }
 
+std::string MaterialCopyPatternElement::WhatItSets(const TargetElement& target) const
+{
+    return target.targetMaterial ? MaterialSetting(*target.targetMaterial, "") : "";
+}
+
 void MaterialChangePatternElement::Describe(Type<MaterialChangePatternElement>& type)
 {
     type.Field("materialDataType", &MaterialChangePatternElement::materialDataType);
@@ -87,6 +92,15 @@ void MaterialChangePatternElement::SetDataToTarget(const TargetElement& settedTa
     }
 }
 
+std::string MaterialChangePatternElement::WhatItSets(const TargetElement& target) const
+{
+    if (!target.targetMaterial) {
+        return "";
+    }
+    const bool keyword = materialDataType == MaterialDataType::KeywordSet;
+    return MaterialSetting(*target.targetMaterial, keyword ? "keyword " + shaderPropertyName : shaderPropertyName);
+}
+
 void RenderSettingsPatternElement::Describe(Type<RenderSettingsPatternElement>& type)
 {
     type.Field("renderSettingsType", &RenderSettingsPatternElement::renderSettingsType);
@@ -111,6 +125,11 @@ void RenderSettingsPatternElement::GetDataFromTarget(DataElement& dataToChange, 
 void RenderSettingsPatternElement::SetDataToTarget(const TargetElement&, const DataElement& dataForTarget) const
 {
     WriteRenderSetting(renderSettingsType, dataForTarget.Get());
+}
+
+std::string RenderSettingsPatternElement::WhatItSets(const TargetElement&) const
+{
+    return RenderSetting(renderSettingsType);
 }
 
 void SetVariablesPatternElement::Describe(Type<SetVariablesPatternElement>& type)
@@ -153,6 +172,13 @@ void SetVariablesPatternElement::SetDataToTarget(const TargetElement& settedTarg
     } else {
         settedTarget.targetVector3Variable->SetValue(dataForTarget.vectorData);
     }
+}
+
+std::string SetVariablesPatternElement::WhatItSets(const TargetElement& target) const
+{
+    TargetElement ofItsKind = target;
+    ofItsKind.type = GetTargetType();
+    return ofItsKind.Get() ? VariableSetting(*ofItsKind.Get()) : "";
 }
 
 bool SetVariablesPatternElement::HasVariable(TargetElement target) const

@@ -16,6 +16,8 @@ public:
     virtual TargetElement::Type GetTargetType() const = 0;
     virtual void GetDataFromTarget(DataElement& dataToChange, const TargetElement& targetForData) const = 0;
     virtual void SetDataToTarget(const TargetElement& settedTarget, const DataElement& dataForTarget) const = 0;
+    /// Names what it sets in the target, as the library's palettes name it; empty for nothing.
+    virtual std::string WhatItSets(const TargetElement& target) const = 0;
 };
 
 /// A whole material, with its shader.
@@ -26,6 +28,7 @@ public:
     TargetElement::Type GetTargetType() const override { return TargetElement::Type::Material; }
     void GetDataFromTarget(DataElement& dataToChange, const TargetElement& targetForData) const override;
     void SetDataToTarget(const TargetElement& settedTarget, const DataElement& dataForTarget) const override;
+    std::string WhatItSets(const TargetElement& target) const override;
 };
 
 /// One property or keyword of a material.
@@ -38,6 +41,7 @@ public:
     TargetElement::Type GetTargetType() const override { return TargetElement::Type::Material; }
     void GetDataFromTarget(DataElement& dataToChange, const TargetElement& targetForData) const override;
     void SetDataToTarget(const TargetElement& settedTarget, const DataElement& dataForTarget) const override;
+    std::string WhatItSets(const TargetElement& target) const override;
 
     static void Describe(Type<MaterialChangePatternElement>& type);
 
@@ -54,6 +58,7 @@ public:
     TargetElement::Type GetTargetType() const override { return TargetElement::Type::None; }
     void GetDataFromTarget(DataElement& dataToChange, const TargetElement& targetForData) const override;
     void SetDataToTarget(const TargetElement& settedTarget, const DataElement& dataForTarget) const override;
+    std::string WhatItSets(const TargetElement& target) const override;
 
     static void Describe(Type<RenderSettingsPatternElement>& type);
 
@@ -71,6 +76,7 @@ public:
     TargetElement::Type GetTargetType() const override;
     void GetDataFromTarget(DataElement& dataToChange, const TargetElement& targetForData) const override;
     void SetDataToTarget(const TargetElement& settedTarget, const DataElement& dataForTarget) const override;
+    std::string WhatItSets(const TargetElement& target) const override;
 
     static void Describe(Type<SetVariablesPatternElement>& type);
 

@@ -7,6 +7,8 @@
 #include "engine/ui/image.h"
 #include "foundation/logging/dlog.h"
 
+#include <fmt/format.h>
+
 namespace nightjar {
 namespace {
 
@@ -124,6 +126,29 @@ PaletteValue Element::GetData(const Targets& targets) const
         return ReadProperty(*material, static_cast<MaterialProperty>(materialDataType), shaderPropertyName);
     }
     return {};
+}
+
+std::string Element::WhatItSets(const Targets& targets) const
+{
+    const TargetType target = owner->targetType;
+    if (target == TargetType::ColorVariable) {
+        return targets.colVar ? VariableSetting(*targets.colVar) : "";
+    }
+    if (target == TargetType::FloatVariable) {
+        return targets.floatVar ? VariableSetting(*targets.floatVar) : "";
+    }
+    if (target == TargetType::RenderSettings) {
+        return RenderSetting(renderSettingsType);
+    }
+    if (const Ref<Object> object = ObjectIn(targets)) {
+        return fmt::format("{} of {} #{}", NameOf(GetDataType()), targets.connector->GetObject().Name(),
+                           applyToElement);
+    }
+    const Ref<Material> material = MaterialIn(targets);
+    if (!material || (IsWholeMaterial() && target != TargetType::Material)) {
+        return "";
+    }
+    return MaterialSetting(*material, IsWholeMaterial() ? "" : shaderPropertyName);
 }
 
 Ref<Material> Element::MaterialIn(const Targets& targets) const

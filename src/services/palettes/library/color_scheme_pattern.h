@@ -33,6 +33,8 @@ public:
         /// Both skip a target or a part that is missing.
         void SetData(const Targets& targets, const PaletteValue& value) const;
         PaletteValue GetData(const Targets& targets) const;
+        /// Names what it sets in these targets, in the same words for either kind of palette; empty for nothing.
+        std::string WhatItSets(const Targets& targets) const;
 
         static void Describe(Type<PatternElement>& type);
 

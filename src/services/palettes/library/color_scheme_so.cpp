@@ -94,6 +94,15 @@ bool Configuration::CheckValidity() const
     return valid;
 }
 
+void Configuration::AddWhatItSets(std::set<std::string>& settings) const
+{
+    for (const auto& element : myPattern->Elements()) {
+        if (std::string setting = element.WhatItSets(Targets()); !setting.empty()) {
+            settings.insert(std::move(setting));
+        }
+    }
+}
+
 ColorSchemePattern::Targets Configuration::Targets() const
 {
     return {tarObject ? tarObject->Get<RefConnector>() : nullptr, tarMat, tarCol, tarFloat};
@@ -150,6 +159,17 @@ void ColorSchemeSO::GetSchemeFromGame()
     for (PatternConfiguration& configuration : elements) {
         std::ranges::for_each(configuration.elements, &ConfigurationElement::GetFromObject);
     }
+}
+
+std::set<std::string> ColorSchemeSO::WhatItSets() const
+{
+    std::set<std::string> settings;
+    for (const PatternConfiguration& configuration : elements) {
+        for (const ConfigurationElement& element : configuration.elements) {
+            element.AddWhatItSets(settings);
+        }
+    }
+    return settings;
 }
 
 void ColorSchemeSO::OnLoad()

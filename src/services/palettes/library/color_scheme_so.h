@@ -2,6 +2,8 @@
 
 #include "services/palettes/library/color_scheme_pattern.h"
 
+#include <set>
+
 namespace nightjar {
 
 inline namespace Zantric {
@@ -25,6 +27,7 @@ public:
         /// Gives each list as many default values as the pattern has elements of its kind.
         void SetAllArrays();
         bool CheckValidity() const;
+        void AddWhatItSets(std::set<std::string>& settings) const;
 
         static void Describe(Type<ConfigurationElement>& type);
 
@@ -74,6 +77,8 @@ public:
     void SetSchemeToGame();
     /// Takes its values from the targets as they are now.
     void GetSchemeFromGame();
+    /// Everything that applying it sets, named as `ColorSchemes::ColorScheme` names it.
+    std::set<std::string> WhatItSets() const;
 
     static void Describe(Type<ColorSchemeSO>& type);
 
