@@ -27,8 +27,8 @@ protected:
 
     ContractDoneTest()
     {
-        AddFile("test/yard", "{class: LocationSettings, locationSprite: kit/icons/Star}");
-        AddFile("test/roof", "{class: LocationSettings, locationSprite: kit/icons/Star}");
+        AddFile("test/yard", "{extends: locations/office, locationSprite: kit/icons/Star}");
+        AddFile("test/roof", "{extends: locations/office, locationSprite: kit/icons/Star}");
         AddFile("contracts/flow", R"(
             class: PacksFlow
             tutorLocationPack: {location: locations/office, packsForLocation: [contracts/tutorial]}
