@@ -1,10 +1,13 @@
 #include "edition/analytics/tutorial_steps_sender.h"
 
 #include "levels/progression/level_manager.h"
+#include "levels/set_pieces/level_end_node.h"
+#include "levels/tutorial/ui_tutorial_final_screen.h"
 #include "meta_screens/proposal/ui_proposal_screen.h"
 #include "playtest/level_entry.h"
 #include "support/in_level_test.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
+#include "ui/screens/menu/ui_main_menu.h"
 #include "units/body/damageable.h"
 #include "units/enemies/enemy_fsm.h"
 #include "units/model/enemy_collection.h"
@@ -34,6 +37,9 @@ constexpr std::string_view kLevel = R"(
       - {use: enemies/rifleman, at: [2, 6], face: North, name: NearWest, components: {PatrolModFSM: {patrolMode: Patrol}}}
       - {use: enemies/rifleman, at: [5, 4], face: North, name: Middle, components: {PatrolModFSM: {patrolMode: Patrol}}}
 )";
+
+/// Where the hero walks into the exit, from the exit's place.
+constexpr Vec3 kBeforeTheDoors{0, 0, -2.1f};
 
 class FunnelTest : public InLevelTest {
 protected:
@@ -154,6 +160,41 @@ TEST_F(FunnelTest, TheFirstLoadIsToldOnceAndTheShopOnlyPastAContractsFirstFloor)
         EXPECT_THAT(Calls("TutorialStep"), ElementsAreArray(c.steps));
     }
     EXPECT_EQ(Preferences::GetInt(TutorialStepsSender::PREF_FIRST_LOAD), 1);
+}
+
+// A tutorial that ends at an exit asks there for a rating, if it never has, before its farewell; the exit, which the
+// core scene cannot name, is the level's own, and each screen is told as it closes.
+TEST_F(FunnelTest, ATutorialEndingAtAnExitTellsTheRatingAndTheFarewell)
+{
+    AddFile("contracts/tutorial", R"(
+        class: LevelPack
+        packMetaData: contracts/targets/instructor
+        levelsQueue: [levels/four_guards, levels/four_guards]
+    )");
+    struct Case {
+        bool asked;
+        std::vector<std::string> steps;
+    };
+    const Case cases[] = {
+        {false, {"tutorial lvl_2_elevator_risen", "tutorial lvl_2_rateus_ended", "tutorial lvl_2_tutor_next_press"}},
+        {true, {"tutorial lvl_2_elevator_risen", "tutorial lvl_2_tutor_next_press"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.asked);
+        UIRateUsScreen::SetRateShown(c.asked);
+        EnterAt(0, 1);
+        Find<UIMainMenu>("UICanvasStaticLower/MainMenu")->OnTap();
+        RunFor(1);
+        Forget();
+        Hero().SetPosition(PositionOf(LevelEndNode::Instance()) + kBeforeTheDoors);
+        RunFor(2);
+        const Ref<UITutorialFinalScreen> farewell = Find<UITutorialFinalScreen>("UICanvasStaticLower/TutorialEnd");
+        ASSERT_TRUE(farewell->GetObject().IsActive());
+        farewell->Continue();
+        RunFor(2);
+        EXPECT_THAT(Calls("TutorialStep"), ElementsAreArray(c.steps));
+        EXPECT_TRUE(UIRateUsScreen::IsRateShown());
+    }
 }
 
 // The level's start is reported by its number across all contracts, once, however often it is played; the banner

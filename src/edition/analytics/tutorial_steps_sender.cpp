@@ -35,6 +35,7 @@ void TutorialStepsSender::Describe(Type<TutorialStepsSender>& type)
     type.Field("uiCardsScreen", &TutorialStepsSender::uiCardsScreen).Required();
     type.Field("rewardSpecialPanel", &TutorialStepsSender::rewardSpecialPanel).Required();
     type.Field("levelEndNode", &TutorialStepsSender::levelEndNode);
+    type.Method("OnBossContinuePressed", &TutorialStepsSender::OnBossContinuePressed);
 }
 
 void TutorialStepsSender::SendStep(std::string_view stepName) const

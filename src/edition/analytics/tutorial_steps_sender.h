@@ -48,8 +48,8 @@ public:
     static constexpr std::string_view CHEST_REWARD_CLOSED = "chest_reward_closed";
 
     void SendStep(std::string_view stepName) const;
-    /// For a button of the boss's screen to call.
-    void OnBossContinuePressed() const { SendStep(BOSS_CONTINUE); }
+    /// For a button to call, bound in a scene; no code calls it.
+    void OnBossContinuePressed() { SendStep(BOSS_CONTINUE); }
 
     /// The ordinary enemies that the level began with, by their world z, lowest first; enemies level with each other
     /// keep the order the registry found them in.
