@@ -285,6 +285,7 @@ void DebugUI::ResetState()
 {
     state.Reset();
     state.Save();
+    // A level is found by its identifier; its bare name loads only the scenes of the scenes folder.
     Scenes::Load(Scenes::Active()->Id());
 }
 

@@ -1,4 +1,5 @@
 #include "devtools/boss_reward_calculator_test.h"
+#include "devtools/boss_reward_logger.h"
 #include "devtools/fps_counter_alt.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/text.h"
@@ -8,6 +9,7 @@
 namespace nightjar {
 namespace {
 
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -43,6 +45,25 @@ TEST_F(DebugAidsTest, TheFrameCounterShowsTheShortAverageThenTheLongOneInWholeFr
         )");
     RunFrames(3);
     EXPECT_EQ(Find<Text>("Counter")->GetText(), fmt::format("{0}({0})", std::lround(1 / kFrame)));
+}
+
+TEST_F(DebugAidsTest, TheRewardLogTintsOnlyColouredLinesAndShowsOnlyWhenAsked)
+{
+    LoadObjects(R"(
+        RewardLog: {use: kit/text/body, components: {Text: {text: ""}, BossRewardLogger: {textField: .}}}
+        )");
+    const Ref<Object> shown = Find("RewardLog");
+    EXPECT_FALSE(shown->IsActiveSelf());
+
+    BossRewardLogger::Log("no colour");
+    BossRewardLogger::Log("tinted", Color{0, 1, 0, 0.5f});
+    // The log lasts for the run, so earlier lines may stand above these.
+    EXPECT_THAT(Find<Text>("RewardLog")->GetText(), EndsWith("no colour\n<color=#00FF007F>tinted</color>\n"));
+
+    BossRewardLogger::ShowLog(true);
+    EXPECT_TRUE(shown->IsActiveSelf());
+    BossRewardLogger::ShowLog(false);
+    EXPECT_FALSE(shown->IsActiveSelf());
 }
 
 TEST_F(DebugAidsTest, ThePricePrintoutMakesTheCalculatorAndOffersEachCoinItemOnce)
