@@ -17,8 +17,8 @@ class MusicPlayer;
 class UIBossHPBar;
 class UINewBossKillScreen;
 
-/// A fight with one boss. There is no exit: the level is won a moment after he dies, and the contract ends with it. The
-/// tutorial's boss ends the tutorial instead.
+/// A fight with one boss. There is no exit: the level is won a moment after he dies, and the contract ends with it. A
+/// boss met in the tutorial ends the tutorial instead.
 class GameModeBoss : public GameMode {
 public:
     void Init() override;
