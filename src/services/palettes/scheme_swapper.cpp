@@ -40,6 +40,7 @@ void SchemeSwapper::SetScheme()
         light->GetTransform().SetEuler({angX.Value(), angY.Value(), angZ.Value()});
         light->intensity = intensity;
     }
+    // The level camera, which the camera rig holds, is the one main camera.
     if (const Ref<Camera> camera = Camera::Main()) {
         camera->background = camColor;
     }

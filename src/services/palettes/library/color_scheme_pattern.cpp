@@ -87,18 +87,27 @@ ColorSchemePattern::DataType Element::GetDataType() const
 
 void Element::SetData(const Targets& targets, const PaletteValue& value) const
 {
-    const TargetType target = owner->targetType;
-    if (target == TargetType::ColorVariable && targets.colVar) {
-        targets.colVar->SetValue(ValueAs<Color>(value));
-    } else if (target == TargetType::FloatVariable && targets.floatVar) {
-        targets.floatVar->SetValue(ValueAs<float>(value));
-    } else if (target == TargetType::RenderSettings) {
-        WriteRenderSetting(renderSettingsType, value);
-    } else if (const Ref<Object> object = ObjectIn(targets)) {
+    switch (owner->targetType) {
+    case TargetType::ColorVariable:
+        if (targets.colVar) {
+            targets.colVar->SetValue(ValueAs<Color>(value));
+        }
+        return;
+    case TargetType::FloatVariable:
+        if (targets.floatVar) {
+            targets.floatVar->SetValue(ValueAs<float>(value));
+        }
+        return;
+    case TargetType::RenderSettings:
+        return WriteRenderSetting(renderSettingsType, value);
+    default:
+        break;
+    }
+    if (const Ref<Object> object = ObjectIn(targets)) {
         SetOnObject(*object, value);
     } else if (const Ref<Material> material = MaterialIn(targets); material && !IsWholeMaterial()) {
         WriteProperty(*material, static_cast<MaterialProperty>(materialDataType), shaderPropertyName, value);
-    } else if (material && target == TargetType::Material) {
+    } else if (material && owner->targetType == TargetType::Material) {
         if (const auto original = ValueAs<Ref<Material>>(value)) {
             material->CopyFrom(*original);
         } else {
@@ -109,15 +118,15 @@ void Element::SetData(const Targets& targets, const PaletteValue& value) const
 
 PaletteValue Element::GetData(const Targets& targets) const
 {
-    const TargetType target = owner->targetType;
-    if (target == TargetType::ColorVariable && targets.colVar) {
-        return targets.colVar->Value();
-    }
-    if (target == TargetType::FloatVariable && targets.floatVar) {
-        return targets.floatVar->Value();
-    }
-    if (target == TargetType::RenderSettings) {
+    switch (owner->targetType) {
+    case TargetType::ColorVariable:
+        return targets.colVar ? PaletteValue(targets.colVar->Value()) : PaletteValue();
+    case TargetType::FloatVariable:
+        return targets.floatVar ? PaletteValue(targets.floatVar->Value()) : PaletteValue();
+    case TargetType::RenderSettings:
         return ReadRenderSetting(renderSettingsType);
+    default:
+        break;
     }
     if (const Ref<Object> object = ObjectIn(targets)) {
         return GetFromObject(*object);
