@@ -63,6 +63,10 @@ protected:
                 components:
                   LocationSpecific: {uniqueString: lamp, changeType: MeshMat, matRenderer: ., meshFilter: .}
                   MeshRenderer: {mesh: models/office/chair, materials: [materials/toon, materials/toon]}
+              Shelf:
+                components:
+                  LocationSpecific: {uniqueString: lamp, changeType: MeshMat, matRenderer: .}
+                  MeshRenderer: {mesh: models/office/bookshelf}
               Sofa:
                 components: {LocationSpecific: sofa, MeshRenderer: {mesh: models/office/sofa}}
               Street: {components: {LocationSpecific: street_background}})");
@@ -110,10 +114,14 @@ TEST_F(LocationsTest, EachMarkerIsReplacedOrDressedByItsEntryAndTheRestStayAsThe
     EXPECT_EQ(changed[1].id, "plant") << "a match among the objects never reaches the meshes";
     EXPECT_EQ(changed[1].obj->Get<MeshRenderer>()->GetMesh(), Mesh("boxes"));
 
-    // Without a renderer of its own the lamp still takes its mesh, and its shade the other material.
+    // Without a renderer of its own the lamp still takes its mesh, and its shade the other material; without a
+    // filter the shelf still takes the material.
     EXPECT_EQ(Find<MeshRenderer>("Room/Lamp")->GetMesh(), Mesh("bin"));
     EXPECT_EQ(Find<MeshRenderer>("Lamp/Shade")->GetMaterial(), Content::Load<Material>("test/paints/Blue"));
-    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("I have no matRenderer!")));
+    EXPECT_EQ(Find<MeshRenderer>("Room/Shelf")->GetMaterial(), Content::Load<Material>("test/paints/Red"));
+    EXPECT_EQ(Find<MeshRenderer>("Room/Shelf")->GetMesh(), Mesh("bookshelf"));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("I have no matRenderer!"),
+                                             testing::HasSubstr("I have no meshFilter!")));
 
     const Ref<MeshRenderer> stool = Find<MeshRenderer>("Room/Stool");
     EXPECT_EQ(stool->GetMesh(), Mesh("bin"));
@@ -230,6 +238,19 @@ TEST_F(LocationsTest, EveryLocationsPaletteSetsWhatAnyOtherSets)
     EXPECT_THAT(TakeContentErrors(), testing::ElementsAre(testing::HasSubstr("sets FogEnd, which the locations' own")));
     flowOf("Dim", "Listed");
     EXPECT_THAT(TakeContentErrors(), testing::Contains(testing::HasSubstr("only one sets _Color of test/paints/Red")));
+}
+
+TEST_F(LocationsTest, AnEntryThatWouldPutTwoObjectsInOnePlaceIsAContentError)
+{
+    AddFile("test/doubled", R"(
+        class: LocationSettings
+        locationSprite: {class: ModelIcon, mesh: models/office/desk}
+        templateChange:
+          - {original: test/marks/plant, newTemplate: test/heap, alternativeTemplates: [test/heap]}
+          - {original: test/marks/lamp}
+          - {original: test/marks/fur_desk, alternativeTemplates: [test/heap]})");
+    Content::Load<LocationSettings>("test/doubled");
+    EXPECT_THAT(TakeContentErrors(), testing::ElementsAre(testing::HasSubstr("entry for plant would put two objects")));
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ void LocationManager::Describe(Type<LocationManager>& type)
 
 void LocationManager::OnWake()
 {
+    const Ref<LocationSettings> location = levelManager->GetLocation();
     allLocObjs = Scenes::FindAll<LocationSpecific>();
-    if (const Ref<LocationSettings> location = levelManager->GetLocation()) {
+    if (location) {
         for (const Ref<LocationSpecific>& marker : allLocObjs) {
             if (const Ref<Object> newObject = marker->Apply(*location)) {
                 ApplyTemplateChange({newObject, marker->UniqueString()});

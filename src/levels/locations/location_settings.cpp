@@ -59,6 +59,18 @@ void LocationSettings::Describe(Type<LocationSettings>& type)
     type.Field("additionalColorSchemes", &LocationSettings::additionalColorSchemes);
     type.Field("templateChange", &LocationSettings::templateChange);
     type.Field("meshMatChange", &LocationSettings::meshMatChange);
+    type.Rule(&LocationSettings::CheckAuthoring);
+}
+
+void LocationSettings::CheckAuthoring(Complaints& complaints) const
+{
+    for (const TemplateChangeElement& entry : templateChange) {
+        if (entry.newTemplate && !entry.alternativeTemplates.empty()) {
+            complaints.push_back(fmt::format("the entry for {} would put two objects in its place: give it a "
+                                             "newTemplate or alternativeTemplates, not both",
+                                             entry.original->UniqueString()));
+        }
+    }
 }
 
 std::optional<Ref<Object>> LocationSettings::ChangeTemplate(Object& sceneObj, std::string_view uniqueString) const

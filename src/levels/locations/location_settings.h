@@ -53,6 +53,8 @@ public:
     static void Describe(Type<LocationSettings>& type);
 
 private:
+    void CheckAuthoring(Complaints& complaints) const;
+
     Ref<Sprite> locationSprite;
     Ref<ColorSchemeSO> colorScheme;
     List<Ref<ColorSchemes::ColorScheme>> additionalColorSchemes;  // its contracts take turns with them
