@@ -54,7 +54,7 @@ TEST_F(EconomyTest, RemoteTextsThatCannotBeReadAreLoggedAndChangeNothing)
     EnterLevel();
     for (int asking = 0; asking < 2; ++asking) {
         EXPECT_EQ(Price("Sabre"), 150);
-        EXPECT_EQ(Hero().GetUpgradeCost(0), 5);
+        EXPECT_EQ(Hero().GetUpgradeCost(0), 4);
         EXPECT_EQ(AssetsManager::Instance()->GetContractsReward(0), 100);
         EXPECT_EQ(AssetsManager::Instance()->GetEnemyDamage(0), 1);
     }

@@ -150,7 +150,7 @@ TEST_F(HeroesTest, OnlyFourCodesNameAStoredWeapon)
 TEST_F(HeroesTest, AStarIsPaidAtItsOwnPriceAndItsWeaponIsOfferedFreeOnce)
 {
     Preferences::SetText("G_SelectedOutfit", "outfit_ash_grey");
-    Preferences::SetInt("kTokens", 24);
+    Preferences::SetInt("kTokens", 10);
     EnterLevel();
     HeroManager& manager = *HeroManager::Instance();
     HeroWeaponUnlocker& unlocker = *Scenes::Find<HeroWeaponUnlocker>();
@@ -160,7 +160,7 @@ TEST_F(HeroesTest, AStarIsPaidAtItsOwnPriceAndItsWeaponIsOfferedFreeOnce)
     ash->Unlock();
     unlocker.OnHeroUpgrading(ash);
     manager.HeroMenu_EventUpgrading(ash);
-    EXPECT_EQ(Preferences::GetInt("kTokens"), 14);
+    EXPECT_EQ(Preferences::GetInt("kTokens"), 5);
     EXPECT_EQ(Preferences::GetInt("outfit_ash_grey_stars"), 1);
     manager.RefreshNotifications();
     EXPECT_FALSE(manager.IsHeroNotified(ash));

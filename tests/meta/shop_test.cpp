@@ -506,7 +506,7 @@ TEST_F(ShopTest, BuyingForCoinsGreysTheOtherCoinButtonsThatTheRestNoLongerCovers
     EXPECT_EQ(background("Right"), "ButtonCoins");
     Reels()[1]->OnMoneyButton();
     RunFor(0.1f);
-    EXPECT_EQ(Coins(), 175);
+    EXPECT_EQ(Coins(), 150);
     EXPECT_EQ(background("Left"), "ButtonCoins");
     EXPECT_EQ(background("Right"), "ButtonQuiet");
 }

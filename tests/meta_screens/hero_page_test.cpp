@@ -226,7 +226,7 @@ TEST_F(HeroPageTest, AHeroBoughtForTokensCanBeSelectedUnlessHeIsInUse)
 TEST_F(HeroPageTest, TheOnboardingPaysForTheNextTwoStarsAndLetsAnAdvancedHeroGo)
 {
     const Ref<HeroSO> wren = Hero("wren");
-    for (const auto& [stars, tokens, after] : {std::tuple(3, 7, 20 + 30), {3, 60, 60}, {9, 0, 100}}) {
+    for (const auto& [stars, tokens, after] : {std::tuple(3, 7, 7 + 8), {3, 60, 60}, {9, 0, 16}}) {
         SCOPED_TRACE(stars);
         Preferences::SetInt(wren->HeroID() + "_stars", stars);
         SetTokens(tokens);
@@ -377,7 +377,7 @@ TEST_F(HeroCardTest, TheCardShowsThePageHeIsOnAndSellsOnlyWhatThereIs)
     UIHeroInfoWidget& card = *Find<UIHeroInfoWidget>("Widget");
 
     Preferences::SetInt("outfit_wren_stars", 1);
-    card.Build(wren, 9);
+    card.Build(wren, 4);
     EXPECT_EQ(TextOf("Widget/Name"), "WREN");
     EXPECT_EQ(TextOf("Widget/Health"), "54");
     EXPECT_TRUE(Find("Plain")->IsActiveSelf());
@@ -388,8 +388,8 @@ TEST_F(HeroCardTest, TheCardShowsThePageHeIsOnAndSellsOnlyWhatThereIs)
     EXPECT_EQ(TextOf("Plain/Second/Card/Type"), "no type!");
     EXPECT_FALSE(Find("Plain/Second/Card/Taken")->IsActiveSelf());
     EXPECT_FALSE(Find("Widget/Won")->IsActiveSelf());
-    // 9 tokens do not pay for the second star's 10.
-    EXPECT_EQ(TextOf("Upgrade/Body/Label"), "9\\10");
+    // 4 tokens do not pay for the second star's 5.
+    EXPECT_EQ(TextOf("Upgrade/Body/Label"), "4\\5");
     EXPECT_FALSE(Find<UIButton>("Upgrade")->IsInteractable());
     EXPECT_EQ(Find<Image>("Upgrade/Body")->GetSprite(), Content::Load<Sprite>("kit/sprites/ButtonQuiet"));
 
