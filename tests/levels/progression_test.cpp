@@ -1,3 +1,4 @@
+#include "engine/content/yaml.h"
 #include "levels/locations/location_settings.h"
 #include "levels/progression/game_update_service.h"
 #include "levels/progression/level_manager.h"
@@ -120,6 +121,28 @@ TEST_F(ProgressionTest, ABadRemoteFlowOrADamagedPositionStillLoadsALevel)
     RemoteConfigInitter::levelsFlowIndex = 0;
     RunFrames();
     EXPECT_EQ(Scenes::Active()->Id(), "test/room");
+}
+
+// The start looks the saved level up in the order that the level manager will go on in.
+TEST_F(ProgressionTest, TheStartKnowsTheOrdersOfContractsOfTheLevelManager)
+{
+    const auto flowsIn = [](std::string_view file, std::initializer_list<std::string_view> path) {
+        ContentErrors errors;
+        std::optional<Node> node = ParseYaml(Content::ReadText(file).value_or(""), std::string(file), errors);
+        const Node* at = node ? &*node : nullptr;
+        for (const std::string_view name : path) {
+            at = at ? at->Find(name) : nullptr;
+        }
+        std::vector<std::string> flows;
+        for (const Node& flow : at ? at->items : std::vector<Node>()) {
+            flows.push_back(flow.text);
+        }
+        return flows;
+    };
+    const std::vector<std::string> played = flowsIn("core/flow.yaml", {"components", "LevelManager", "levelsFlows"});
+    EXPECT_GE(played.size(), 2u);
+    EXPECT_EQ(flowsIn("scenes/start.yaml", {"objects", "Splash", "components", "GameStartCustom", "levelsFlows"}),
+              played);
 }
 
 TEST_F(ProgressionTest, ANewVersionRestartsThePackOnceAndIsMarkedWhenEveryServiceHasHadItsTurn)

@@ -10,6 +10,7 @@
 #include "levels/progression/level_manager.h"
 #include "levels/startup/benchmark_scene.h"
 #include "publisher/publishers.h"
+#include "services/config/remote_game_config.h"
 #include "services/publishing/ads_name.h"
 
 namespace nightjar {
@@ -38,6 +39,7 @@ NIGHTJAR_CLASS(GameStartCustom);
 void GameStartCustom::Describe(Type<GameStartCustom>& type)
 {
     type.Field("flow", &GameStartCustom::flow).Required();
+    type.Field("levelsFlows", &GameStartCustom::levelsFlows);
     type.Field("benchmarkScene", &GameStartCustom::benchmarkScene).Required();
     type.Field("bar", &GameStartCustom::bar).Required();
     type.Field("splashScreenCanvasGroup", &GameStartCustom::splashScreenCanvasGroup);
@@ -135,7 +137,16 @@ void GameStartCustom::EnterSavedLevel() const
 {
     const int stored = Preferences::GetInt(BENCHMARK_RESULT);
     Quality::SetLevel(static_cast<QualityLevel>(std::clamp(stored, 0, static_cast<int>(QualityLevel::High))));
-    LevelManager::GameStart(*flow);
+    LevelManager::GameStart(*PlayedFlow());
+}
+
+/// The level manager goes on in the order of contracts that the publisher picks, so the saved level must be found in
+/// that one too. `flow` stands for any other, as the level manager then plays the first.
+Ref<PacksFlow> GameStartCustom::PlayedFlow() const
+{
+    const Node* settings = Publishers::A().GameSettings();
+    const int index = settings ? RemoteGameConfig::From(*settings).levels_flow_index : 0;
+    return levelsFlows.HasIndex(index) ? levelsFlows[index] : flow;
 }
 
 }  // namespace nightjar

@@ -35,10 +35,12 @@ private:
     Routine PollAdvertIconSwitch();
     void OnSceneLoaded(Ref<Scene> scene, LoadMode mode);
     void EnterSavedLevel() const;
+    Ref<PacksFlow> PlayedFlow() const;
 
     static inline std::optional<bool> gameParametersAnswer;
 
     Ref<PacksFlow> flow;
+    List<Ref<PacksFlow>> levelsFlows;  // those of the level manager, in its order
     SceneReference benchmarkScene;
     Ref<Rectangle> bar;
     Ref<CanvasGroup> splashScreenCanvasGroup;
