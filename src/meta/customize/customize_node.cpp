@@ -76,12 +76,13 @@ void CustomizeNode::Describe(Type<CustomizeNode>& type)
         }
         for (const CustomizeSkins& category : categories) {
             if (category.types.Count() > room.nodes.Count()) {
-                complaints.push_back(fmt::format("{} has more pages than the room", category.name));
+                complaints.push_back(fmt::format("{} has more pages than the room", category.name.Key()));
                 continue;
             }
             for (int i = 0; i < category.types.Count(); ++i) {
                 if (category.types[i].skins.Count() > room.nodes[i]->btns.Count()) {
-                    complaints.push_back(fmt::format("page {} of {} has more skins than buttons", i, category.name));
+                    complaints.push_back(
+                        fmt::format("page {} of {} has more skins than buttons", i, category.name.Key()));
                 }
             }
         }
@@ -151,7 +152,7 @@ void CustomizeNode::SetupMarks()
     }
     CustomizeMark& shown = ShownMark();
     for (int i = 0; i < categories; ++i) {
-        shown.SetMarkText(i, settings->customizeSkins[i].name);
+        shown.SetMarkText(i, settings->customizeSkins[i].name.Value());
     }
     shown.SetMarkActive(0, true);
 }
@@ -207,7 +208,8 @@ void CustomizeNode::PageChanged(int i)
 void CustomizeNode::SetupLabel()
 {
     const CustomizeSkinsTypes rarity = Page(currentPage).type;
-    label->SetLabelText(std::string(NameOf(rarity)), settings->labelSprites[static_cast<int>(rarity)]);
+    const auto index = static_cast<int>(rarity);
+    label->SetLabelText(settings->labelTexts[index].Value(), settings->labelSprites[index]);
 }
 
 void CustomizeNode::UpdateUnlockBtn()

@@ -2,6 +2,7 @@
 
 #include "engine/content/asset.h"
 #include "engine/math/color.h"
+#include "services/localisation/localized_string.h"
 
 namespace nightjar {
 
@@ -33,7 +34,7 @@ struct CustomizeSkinsType {
 struct CustomizeSkins {
     static void Describe(Type<CustomizeSkins>& type);
 
-    std::string name;
+    LocalizedString name;  // on its tab
     List<CustomizeSkinsType> types;
 };
 
@@ -45,10 +46,11 @@ public:
     static constexpr int kMostSkinsOnAPage = 9;
 
     List<CustomizeSkins> customizeSkins;
-    Color bgColor;                   // its alpha is that of the faded-in background
-    List<Ref<Sprite>> labelSprites;  // by `CustomizeSkinsTypes`
-    Ref<Sprite> activeBtnSpr;        // equipped
-    Ref<Sprite> unactiveBtnSpr;      // owned
+    Color bgColor;                     // its alpha is that of the faded-in background
+    List<Ref<Sprite>> labelSprites;    // by `CustomizeSkinsTypes`
+    List<LocalizedString> labelTexts;  // by `CustomizeSkinsTypes`
+    Ref<Sprite> activeBtnSpr;          // equipped
+    Ref<Sprite> unactiveBtnSpr;        // owned
     Ref<Sprite> lockedBtnSpr;
 
     static void Describe(Type<CustomizeSettings>& type);
