@@ -3,6 +3,8 @@
 #include "engine/content/content.h"
 #include "engine/content/type.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace nightjar {
@@ -10,20 +12,32 @@ namespace nightjar {
 void GameMessage::Describe(Type<GameMessage>& type)
 {
     type.Field("code", &GameMessage::code).Required();
-    type.Element(kTextFields[0], &GameMessage::texts, 0).Required();
-    for (std::size_t i = 1; i < kTextFields.size(); ++i) {
+    for (std::size_t i = 0; i < kTextFields.size(); ++i) {
         type.Element(kTextFields[i], &GameMessage::texts, i);
     }
+    type.Rule([](const GameMessage& message, Complaints& complaints) {
+        for (const std::string_view language : kLanguages) {
+            if (const std::string* text = message.TextIn(language); !text || text->empty()) {
+                complaints.push_back(fmt::format("'{}' has no text_{}", message.code, language));
+            }
+        }
+    });
+}
+
+const std::string* GameMessage::TextIn(std::string_view language) const
+{
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        if (kTextFields[i].substr(std::string_view("text_").size()) == language) {
+            return &texts[i];
+        }
+    }
+    return nullptr;
 }
 
 const std::string& GameMessage::In(std::string_view language) const
 {
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (kTextFields[i].substr(std::string_view("text_").size()) == language && !texts[i].empty()) {
-            return texts[i];
-        }
-    }
-    return texts.front();
+    const std::string* text = TextIn(language);
+    return text && !text->empty() ? *text : texts.front();
 }
 
 bool GameMessage::EveryTextHas(std::string_view part) const

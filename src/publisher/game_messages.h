@@ -9,6 +9,9 @@ namespace nightjar {
 /// One text of the game in every language that it has been translated into.
 class GameMessage {
 public:
+    /// What the game is translated into: every message has a text in each.
+    static constexpr std::array<std::string_view, 2> kLanguages{"en", "zh"};
+
     const std::string& Code() const { return code; }
     /// The English text stands in for a language without one.
     const std::string& In(std::string_view language) const;
@@ -18,6 +21,8 @@ public:
     static void Describe(Type<GameMessage>& type);
 
 private:
+    const std::string* TextIn(std::string_view language) const;
+
     static constexpr std::array<std::string_view, 12> kTextFields{
         "text_en", "text_ru", "text_de", "text_fr", "text_es", "text_it",
         "text_pt", "text_ja", "text_zh", "text_ko", "text_ar", "text_hi",

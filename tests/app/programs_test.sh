@@ -87,6 +87,34 @@ test_broken_content() {
     expect 1 'content folder is missing' "$nightjar"
 }
 
+# Every message has its English and its Chinese, and every text that content or code shows names a message.
+test_untranslated_texts() {
+    local content=$work/copy/content
+    printf 'class: GameMessages\ngame_messages:\n  - {code: fixture_whole, text_en: WHOLE, text_zh: 完整}\n' \
+        >"$content/messages/fixture.yaml"
+    printf 'objects:\n  fixture_whole: {use: kit/text/label, components: {TextAutoLocalizer: {}}}\n' >"$content/scenes/texts.yaml"
+    expect 0 'content errors: 0' "$build/check-content" "$content"
+
+    cat >>"$content/messages/fixture.yaml" <<'END'
+  - {code: fixture_english_only, text_en: ALONE}
+  - {code: fixture_blank, text_en: BLANK, text_zh: ""}
+  - {code: fixture_chinese_only, text_zh: 无}
+END
+    printf '  fixture_missing: {use: kit/text/label, components: {TextAutoLocalizer: {}}}\n' >>"$content/scenes/texts.yaml"
+    sed -i 's/name: customize_hats$/name: HATS/' "$content/customize/settings.yaml"
+    sed -i '/code: loc_rampage,/d' "$content/messages/common.yaml"
+    for complaint in 'fixture.yaml:4: .*fixture_english_only.* text_zh' 'fixture.yaml:5: .*fixture_blank.* text_zh' \
+        'fixture.yaml:6: .*fixture_chinese_only.* text_en' 'texts.yaml:3: .*fixture_missing' \
+        "settings.yaml:[0-9]+: .*found 'HATS'" 'localisation.yaml:[0-9]+: .*loc_rampage'; do
+        expect 1 "$complaint" "$build/check-content" "$content"
+    done
+    if grep -q 'fixture_whole' "$work/output"; then
+        echo "a message with both texts was reported:"
+        cat "$work/output"
+        exit 1
+    fi
+}
+
 test_damaged_save_in_a_real_window() {
     local data=$XDG_DATA_HOME/nightjar game notice
     start_display

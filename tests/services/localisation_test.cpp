@@ -62,8 +62,17 @@ TEST_F(LocalisationTest, AKeyWithoutAMessageIsAContentError)
     Reader reader(Content::Errors(), "");
     LocalizedString text;
     ReadValue(reader, Node::Scalar("loc_missing"), text);
+    // A default of its own does not excuse a key that the game's messages lack; one that they have is fine.
+    for (const std::string key : {"loc_unwritten", "loc_greeting"}) {
+        Node written = Node::MakeMap();
+        written.Set("key", Node::Scalar(key));
+        written.Set("defaultValue", Node::Scalar("HELLO"));
+        ReadValue(reader, written, text);
+        EXPECT_EQ(text.Key(), key);
+    }
     EXPECT_THAT(TakeContentErrors(),
-                testing::ElementsAre(testing::HasSubstr("loc_nothing"), testing::HasSubstr("loc_missing")));
+                testing::ElementsAre(testing::HasSubstr("loc_nothing"), testing::HasSubstr("loc_missing"),
+                                     testing::HasSubstr("loc_unwritten")));
 }
 
 }  // namespace

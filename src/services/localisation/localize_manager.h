@@ -16,6 +16,8 @@ public:
     LanguageType Language() const { return language; }
     std::optional<std::string> TryGetValue(std::string_view key) const;
 
+    static void Describe(Type<LocalizeManager>& type);
+
 private:
     static constexpr LanguageType defaultLanguage = LanguageType::en;
 

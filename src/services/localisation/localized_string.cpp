@@ -5,6 +5,8 @@
 #include "publisher/game_messages.h"
 #include "services/localisation/localize_manager.h"
 
+#include <fmt/format.h>
+
 namespace nightjar {
 
 void LocalizedString::Describe(Type<LocalizedString>& type)
@@ -25,6 +27,10 @@ void Codec<LocalizedString>::Read(Reader& reader, const Node& node, LocalizedStr
 {
     if (node.IsMap()) {
         reader.ReadFields(node, ClassOf<LocalizedString>(), &value);
+        // The default is for a publisher that lacks the message; the game's own messages must have it.
+        if (!value.key.empty() && !GameMessages::Find(value.key)) {
+            reader.Error(node, fmt::format("the key '{}' is no code in content/messages", value.key));
+        }
     } else if (const GameMessage* message = GameMessages::Find(node.text)) {
         value = {node.text, Replace(message->In("en"), "\\n", "\n")};
     } else {

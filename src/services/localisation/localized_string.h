@@ -2,6 +2,7 @@
 
 #include "engine/content/codec.h"
 
+#include <array>
 #include <string>
 
 namespace nightjar {
@@ -49,6 +50,10 @@ struct LocalizedConstants {
     static inline const LocalizedString Hp{"loc_hp", "HP"};
     static inline const LocalizedString GemRushText{"loc_gemrush_intro", "FIND THEM ALL!"};
     static inline const LocalizedString NotEnoughMoney{"loc_shop_nomoney", "NOT ENOUGH MONEY"};
+
+    static constexpr std::array<const LocalizedString*, 10> All{
+        &Contract, &DoubleKill, &TripleKill, &Rampage, &ComingSoon, &Of, &Lvl, &Hp, &GemRushText, &NotEnoughMoney,
+    };
 };
 
 }  // namespace nightjar
