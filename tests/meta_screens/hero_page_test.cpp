@@ -128,7 +128,7 @@ TEST_F(HeroPageTest, AnEnergyPressIsRefusedAndTheNextIsPaidInTokens)
     SetTokens(1000);
     Open(wren);
     Page().UpgradeButton2_Click();
-    EXPECT_EQ(notices("能量瓶不足"), 1);
+    EXPECT_EQ(notices("NOT ENOUGH ENERGY"), 1);
     EXPECT_EQ(UIHeroInfoMenu::costType, 0);
     RunFor(3);
     EXPECT_EQ(wren->GetStars(), 2);

@@ -10,7 +10,7 @@ protected:
     void Wake()
     {
         LoadObjects(R"(
-            Exchange: {components: {ExchangeManager: {popUpNotificator: /Notices}}}
+            Exchange: {components: {ExchangeManager: {popUpNotificator: /Notices, notEnoughEnergy: exchange_no_energy}}}
             Notices: {use: interface/widgets/notificator})");
     }
 };
@@ -41,7 +41,7 @@ TEST_F(ExchangeManagerTest, EnergyIsSpentOnlyWhenThereIsEnoughAndEitherCounterAn
     EXPECT_EQ(paid, 1);
     const List<Ref<Text>> notices = Find("Notices")->GetAllInChildren<Text>();
     ASSERT_EQ(notices.Count(), 1);
-    EXPECT_EQ(notices[0]->GetText(), "能量瓶不足！");
+    EXPECT_EQ(notices[0]->GetText(), "NOT ENOUGH ENERGY!");
     EXPECT_THAT(announced, testing::ElementsAre(3, 7, 2));
     EXPECT_EQ(Preferences::GetInt("zuka_ReviveCount"), 3);
     EXPECT_EQ(Preferences::GetInt("EnergyAmount"), 2);

@@ -37,7 +37,6 @@ int UIHeroInfoMenu::costType = 0;
 
 namespace {
 
-constexpr std::string_view kNoEnergy = "能量瓶不足";
 constexpr std::string_view kUnlockPlace = "hero_menu_skin_unlock";
 constexpr float kPulsePeriod = 1.2f;  // seconds between the upgrade button's pulses
 // Where the onboarding hand stands from the button it points at, in the canvas's units.
@@ -99,6 +98,7 @@ Tween ShowGroup(CanvasGroup& group, float seconds)
 void UIHeroInfoMenu::Describe(Type<UIHeroInfoMenu>& type)
 {
     type.Field("notEnoughTokens", &UIHeroInfoMenu::notEnoughTokens);
+    type.Field("notEnoughEnergy", &UIHeroInfoMenu::notEnoughEnergy).Required();
     type.Field("comingSoonString", &UIHeroInfoMenu::comingSoonString);
     type.Field("moreUpgradesString", &UIHeroInfoMenu::moreUpgradesString);
     type.Field("buttonSound", &UIHeroInfoMenu::buttonSound);
@@ -424,7 +424,7 @@ void UIHeroInfoMenu::UpgradeButton_OnClick()
         return;
     }
     if (costType == 1 && isLocked2) {
-        popUpNotificator->ShowMessage(std::string(kNoEnergy));
+        popUpNotificator->ShowMessage(notEnoughEnergy);
         costType = 0;
         return;
     }

@@ -117,6 +117,7 @@ private:
     void OnboardingMasterSkinAnimation(bool firstTime, std::function<void()> eventAnimationEnded);
 
     LocalizedString notEnoughTokens;
+    LocalizedString notEnoughEnergy;
     LocalizedString comingSoonString;
     LocalizedString moreUpgradesString;
     AudioPack::AudioPlace buttonSound = AudioPack::AudioPlace::None;

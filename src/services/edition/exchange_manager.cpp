@@ -26,6 +26,7 @@ NIGHTJAR_CLASS(ExchangeManager);
 void ExchangeManager::Describe(Type<ExchangeManager>& type)
 {
     type.Field("popUpNotificator", &ExchangeManager::popUpNotificator).Required();
+    type.Field("notEnoughEnergy", &ExchangeManager::notEnoughEnergy).Required();
 }
 
 int ExchangeManager::ReviveCount()
@@ -51,7 +52,7 @@ void ExchangeManager::SetEnergyAmount(int amount)
 void ExchangeManager::ConsumeEnergy(int num, const std::function<void()>& callback)
 {
     if (EnergyAmount() < num) {
-        popUpNotificator->ShowMessage("能量瓶不足！");
+        popUpNotificator->ShowMessage(notEnoughEnergy);
         return;
     }
     SetEnergyAmount(EnergyAmount() - num);

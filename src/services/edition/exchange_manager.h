@@ -2,6 +2,7 @@
 
 #include "engine/platform/calendar.h"
 #include "engine/scene/component.h"
+#include "services/localisation/localized_string.h"
 
 namespace nightjar {
 
@@ -20,6 +21,7 @@ public:
     static inline bool IsFirstTimeEnterGameToday = false;
 
     Ref<INotificator> popUpNotificator;
+    LocalizedString notEnoughEnergy;  // when a spend is refused
 
     static int ReviveCount();
     static void SetReviveCount(int count);

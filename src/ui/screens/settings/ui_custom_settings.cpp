@@ -43,6 +43,7 @@ void UICustomSettings::Describe(Type<UICustomSettings>& type)
     type.Field("userXYBtn", &UICustomSettings::userXYBtn).Required();
     type.Field("feedBackPanel", &UICustomSettings::feedBackPanel).Required();
     type.Field("txt_Mail", &UICustomSettings::txt_Mail).Required();
+    type.Field("mailLabel", &UICustomSettings::mailLabel).Required();
     type.Field("bg_close", &UICustomSettings::bg_close).Required();
     type.Field("x_close", &UICustomSettings::x_close).Required();
     type.Method("SettingsPressed", &UICustomSettings::SettingsPressed);
@@ -58,7 +59,7 @@ void UICustomSettings::OnWake()
 {
     hasFeedBack = ChannelWantsFeedback();
     if (hasFeedBack) {
-        txt_Mail->SetText("邮箱: " + Publishers::B().ConfigValue("Email").value_or(""));
+        txt_Mail->SetText(mailLabel.Value() + Publishers::B().ConfigValue("Email").value_or(""));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/localisation/localized_string.h"
 #include "ui/screens/settings/settings_panel.h"
 
 namespace nightjar {
@@ -45,6 +46,7 @@ private:
 
     Ref<Object> feedBackPanel;
     Ref<Text> txt_Mail;
+    LocalizedString mailLabel;  // before the address
     Ref<Button> bg_close;
     Ref<Button> x_close;
 };

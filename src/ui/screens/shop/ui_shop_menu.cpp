@@ -32,6 +32,7 @@ void UIShopMenu::Describe(Type<UIShopMenu>& type)
     type.Field("moneyImage", &UIShopMenu::moneyImage).Required();
     type.Field("currencyAdder", &UIShopMenu::currencyAdder).Required();
     type.Field("fadeGroups", &UIShopMenu::fadeGroups);
+    type.Field("exchangedText", &UIShopMenu::exchangedText).Required();
     type.Field("ExtendShopCanvas", &UIShopMenu::ExtendShopCanvas).Required();
     type.Method("Disappear", &UIShopMenu::Disappear);
     type.Method("ExchangeMoney_Click", &UIShopMenu::ExchangeMoney_Click);
@@ -82,7 +83,7 @@ void UIShopMenu::ActivateFadeGroup(bool active)
 void UIShopMenu::ExchangeMoney_Click()
 {
     currencyAdder->AddCurrency(moneyImage->GetTransform().Position(), kExchangedCoins, "tutorial_money");
-    ExchangeManager::instance->popUpNotificator->ShowMessage("兑换成功+200");
+    ExchangeManager::instance->popUpNotificator->ShowMessage(exchangedText);
     Publishers::B().LabelledEvent("self_shop", "exchange_click");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "services/localisation/localized_string.h"
 
 namespace nightjar {
 
@@ -38,6 +39,7 @@ private:
     Ref<Image> moneyImage;
     Ref<UICurrencyAdder2D> currencyAdder;
     List<Ref<CanvasGroup>> fadeGroups;
+    LocalizedString exchangedText;  // when coins are got for points
     Ref<CanvasGroup> ExtendShopCanvas;
 };
 
