@@ -6,6 +6,8 @@
 
 #include <sys/resource.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 namespace nightjar::playtest {
@@ -85,11 +87,18 @@ Json StatsReport(Driver& driver, Words&)
             {"rss_mb", usage.ru_maxrss / 1024}};
 }
 
+// A base class is used whenever one of its kinds is: its fields were read and its code ran.
 Json ClassesReport(Driver&, Words&)
 {
+    std::set<const Class*> used;
+    for (const Class* type : Classes::All()) {
+        for (const Class* kind = type; type->used && kind; kind = kind->base) {
+            used.insert(kind);
+        }
+    }
     Json report{{"used", Json::array()}, {"unused", Json::array()}};
     for (const Class* type : Classes::All()) {
-        report[type->used ? "used" : "unused"].push_back(type->name);
+        report[used.contains(type) ? "used" : "unused"].push_back(type->name);
     }
     return report;
 }
