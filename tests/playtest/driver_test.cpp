@@ -11,11 +11,17 @@ namespace {
 
 using testing::HasSubstr;
 
+/// Never made but as a probe, so the classes report must count it through its kind.
+class DriverProbeBase : public Component {};
+
+NIGHTJAR_CLASS(DriverProbeBase);
+
 /// Wanders at random, notes what the finger does, and has a key for each way that a game can end a script.
-class DriverProbe : public Component {
+class DriverProbe : public DriverProbeBase {
 public:
     static void Describe(Type<DriverProbe>& type)
     {
+        type.Extends<DriverProbeBase>();
         type.Field("trace", &DriverProbe::trace);
         type.Field("seconds", &DriverProbe::seconds);
     }
@@ -128,7 +134,9 @@ TEST(Driver, ReportsAreOneLineOfJsonEach)
 {"name":"Crate","active":true,"position":[11,0.5,2],"components":["Transform"],"children":[]}
 )");
     EXPECT_THAT(Play("wait 1\nprint stats"), HasSubstr(R"({"frames":91,)"));
-    EXPECT_THAT(Play("print classes"), testing::ContainsRegex(R"("DriverProbe".*"unused")"));
+    const std::string classes = Play("print classes");
+    EXPECT_THAT(classes, testing::ContainsRegex(R"("DriverProbe".*"unused")"));
+    EXPECT_THAT(classes, testing::ContainsRegex(R"("DriverProbeBase".*"unused")"));
 }
 
 }  // namespace
