@@ -23,7 +23,7 @@ NIGHTJAR_CLASS(SprayShootModFSM);
 
 void SprayShootModData::Describe(Type<SprayShootModData>& type)
 {
-    type.Extends<DataProvider>();
+    type.Extends<ConeShootingModData>();
     type.Field("streamDamage", &SprayShootModData::streamDamage);
     type.Field("streamDamageRate", &SprayShootModData::streamDamageRate);
     type.Field("modifierRate", &SprayShootModData::modifierRate);

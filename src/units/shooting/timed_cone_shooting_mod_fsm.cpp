@@ -38,7 +38,7 @@ NIGHTJAR_CLASS(TimedConeShootingModData);
 
 void TimedConeShootingModData::Describe(Type<TimedConeShootingModData>& type)
 {
-    type.Extends<DataProvider>();
+    type.Extends<ConeShootingModData>();
     type.Field("fireDelay", &TimedConeShootingModData::fireDelay);
     type.Field("betweenShotsDelay", &TimedConeShootingModData::betweenShotsDelay);
 }
