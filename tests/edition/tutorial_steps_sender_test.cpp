@@ -168,7 +168,7 @@ TEST_F(FunnelTest, ATutorialEndingAtAnExitTellsTheRatingAndTheFarewell)
 {
     AddFile("contracts/tutorial", R"(
         class: LevelPack
-        packMetaData: contracts/targets/instructor
+        packMetaData: contracts/targets/dummy
         levelsQueue: [levels/four_guards, levels/four_guards]
     )");
     struct Case {
