@@ -77,6 +77,8 @@ Json StatsReport(Driver& driver, Words&)
     return {{"frames", Time::Frame()},
             {"levels_won", driver.Score().levelsWon},
             {"deaths", driver.Score().deaths},
+            {"play_s", JsonOf(static_cast<float>(driver.Score().PlayFrames()) /
+                              static_cast<float>(driver.Options().framesPerSecond))},
             {"faults", driver.FaultCount()},
             {"sim_ms_p50", JsonOf(Percentile(costs.simulation, 50))},
             {"sim_ms_p99", JsonOf(Percentile(costs.simulation, 99))},

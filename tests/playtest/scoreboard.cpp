@@ -1,6 +1,7 @@
 #include "playtest/scoreboard.h"
 
 #include "engine/scene/scenes.h"
+#include "engine/scene/time.h"
 #include "levels/flow/level_flow_controller.h"
 
 namespace nightjar::playtest {
@@ -21,13 +22,27 @@ void Scoreboard::Follow()
     if (!flow) {
         return;
     }
-    flow->EventGameplayStarted.Add(this, [this] { playing = true; });
-    flow->EventGameplayEnded.Add(this, [this] { playing = false; });
+    flow->EventGameplayStarted.Add(this, [this] {
+        playing = true;
+        playStart = Time::Frame();
+    });
+    flow->EventGameplayEnded.Add(this, [this] {
+        playing = false;
+        playEnd = Time::Frame();
+    });
     flow->EventLevelCompleted.Add(this, [this] { ++levelsWon; });
     flow->EventLevelFailed.Add(this, [this](bool died) {
+        if (playing) {
+            playEnd = Time::Frame();
+        }
         playing = false;
         deaths += died ? 1 : 0;
     });
+}
+
+int Scoreboard::PlayFrames() const
+{
+    return (playing ? Time::Frame() : playEnd) - playStart;
 }
 
 }  // namespace nightjar::playtest

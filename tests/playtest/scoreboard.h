@@ -12,9 +12,14 @@ public:
     int levelsWon = 0;
     int deaths = 0;
     bool playing = false;  // from the start of play until the exit or a failure
+    /// Frames from the start of the latest level's play to its end, or so far while it goes on.
+    int PlayFrames() const;
 
 private:
     void Follow();
+
+    int playStart = 0;
+    int playEnd = 0;
 };
 
 }  // namespace nightjar::playtest
