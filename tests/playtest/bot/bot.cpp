@@ -1,11 +1,15 @@
 #include "playtest/bot/bot.h"
 
+#include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
 #include "levels/tutorial/ui_onboarding_hand.h"
+#include "meta/items/player_item.h"
+#include "meta/shop/rolling_slot.h"
+#include "meta/shop/shop_roulette.h"
 #include "meta_screens/heroes/ui_hero_menu.h"
 #include "player/health/player_stats_handler.h"
 #include "playtest/words.h"
@@ -18,6 +22,7 @@ constexpr double kLongestLevel = 240;  // real seconds, with its screens
 constexpr int kMostDeathsPerLevel = 10;
 constexpr double kTapInterval = 0.4;
 constexpr float kSeen = 0.5f;  // how opaque a thing must be drawn before he takes it as there
+constexpr std::string_view kCoins = "kCoins";
 
 // In shares of the screen.
 constexpr Vec2 kStickAt{0.5f, 0.35f};
@@ -109,6 +114,23 @@ std::optional<Vec2> WayThroughHeroes()
     return std::nullopt;
 }
 
+/// The button under a reel that sells its item the way the reel asks to be paid: for coins or for nothing, never for
+/// an advert. Only one that is drawn and can be pressed now.
+std::optional<Vec2> PayPoint(const RollingSlot& reel)
+{
+    const std::string_view way =
+        reel.ModelOfPurchse() == PurchaseModel::Money ? "RollingSlot.OnMoneyButton" : "RollingSlot.OnClick";
+    for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
+        if (button->GetTransform().IsUnder(reel.GetTransform()) && IsKnownAs(*button, way) &&
+            SeenAlpha(*button) >= kSeen) {
+            if (const std::optional<Vec2> point = PressPoint(*button)) {
+                return point;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<Vec2> WayOn()
 {
     const List<Ref<Button>> buttons = Scenes::FindAll<Button>();
@@ -189,12 +211,64 @@ void Bot::PressOn()
         const Vec2 stick = Screen::Size() * kStickAt;
         const Ref<Graphic> underStick = Interface::GraphicAt(stick);
         const Ref<Button> button = underStick ? underStick->GetInParents<Button>() : nullptr;
-        if (const std::optional<Vec2> wayOn = WayOn()) {
+        if (const Purchase purchase = Shop(); purchase.waiting) {
+            if (purchase.press) {
+                driver.Press(*purchase.press);
+            }
+        } else if (const std::optional<Vec2> wayOn = WayOn()) {
             driver.Press(*wayOn);
         } else if (!button || (!button->EventClick.HasBindings() && !button.As<UIAdButton>())) {
             driver.Press(stick);
         }
     }
+}
+
+/// At a roulette whose reels have all stopped he buys one offer, the dearest that the coins in his wallet pay for, and
+/// a free one counts as paid for; of two at one price the one further left. He watches its card fly to the hero
+/// before he goes on. While the reels turn he waits, as a player would to see what they bring.
+Bot::Purchase Bot::Shop()
+{
+    if (boughtFrom && boughtFrom->ChosenCardItem()) {
+        return {.waiting = true};
+    }
+    boughtFrom = nullptr;
+    const Ref<ShopRoulette> roulette = Scenes::Find<ShopRoulette>();
+    if (!roulette || roulette == shoppedAt) {
+        return {};
+    }
+    List<Ref<RollingSlot>> reels;
+    for (const Ref<RollingSlot>& reel : Scenes::FindAll<RollingSlot>()) {
+        if (reel->GetTransform().IsUnder(roulette->GetTransform())) {
+            reels.push_back(reel);
+        }
+    }
+    if (reels.empty() || std::ranges::any_of(reels, [](const Ref<RollingSlot>& reel) {
+            return reel->StateOfRoll() != RollingSlot::RollingState::Finished;
+        })) {
+        return {.waiting = true};
+    }
+    std::ranges::sort(reels, {}, [](const Ref<RollingSlot>& reel) { return reel->GetTransform().Position().x; });
+    const int coins = Preferences::GetInt(kCoins);
+    Ref<RollingSlot> choice;
+    std::optional<Vec2> press;
+    for (const Ref<RollingSlot>& reel : reels) {
+        const Ref<PlayerItem> item = reel->ChosenCardItem();
+        const PurchaseModel model = reel->ModelOfPurchse();
+        if (!item || model == PurchaseModel::WatchAd ||
+            (model == PurchaseModel::Money && item->GetShopCost() > coins) ||
+            (choice && item->GetShopCost() <= choice->ChosenCardItem()->GetShopCost())) {
+            continue;
+        }
+        press = PayPoint(*reel);
+        if (!press) {
+            // Its button is still fading in.
+            return {.waiting = true};
+        }
+        choice = reel;
+    }
+    shoppedAt = roulette;
+    boughtFrom = choice;
+    return {.waiting = press.has_value(), .press = press};
 }
 
 void Bot::LiftFinger()

@@ -5,7 +5,9 @@
 
 namespace nightjar {
 class PlayerStatsHandler;
-}
+class RollingSlot;
+class ShopRoulette;
+}  // namespace nightjar
 
 namespace nightjar::playtest {
 
@@ -22,12 +24,19 @@ private:
     void NoticeLevel();
     void Steer();
     void PressOn();
+    struct Purchase {
+        bool waiting = false;  // for the reels, for a button, or for a bought card to fly in
+        std::optional<Vec2> press;
+    };
+    Purchase Shop();
     void LiftFinger();
     std::string Whereabouts() const override;
 
     Driver& driver;
     bool sturdy;
     Ref<PlayerStatsHandler> hero;
+    Ref<ShopRoulette> shoppedAt;  // he buys once a showing
+    Ref<RollingSlot> boughtFrom;
     Pathfinder pathfinder;
     double levelBeganAt = 0;  // real seconds
     double nextTapAt = 0;
