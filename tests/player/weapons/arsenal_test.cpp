@@ -69,9 +69,11 @@ const Drill kDrills[] = {
      0.5f,
      false,
      [](const Fight& f) { Wounded(f, ElementsAre(Gt(0), 1)); }},
-    // A shot from each hand; four with the hair triggers; and shots that go on to the one behind.
+    // A shot from each hand; four with the hair triggers; three with the silencers; and shots that go on to the one
+    // behind.
     {"dual_pistols", "", {{0, 2.5f}}, 1, false, [](const Fight& f) { Wounded(f, ElementsAre(2)); }},
     {"dual_pistols", "hair_triggers", {{0, 2.5f}}, 1.5f, false, [](const Fight& f) { Wounded(f, ElementsAre(4)); }},
+    {"dual_pistols", "silencers", {{0, 2.5f}}, 1.5f, false, [](const Fight& f) { Wounded(f, ElementsAre(3)); }},
     {"dual_pistols",
      "piercing_rounds",
      {{0, 2}, {0, 4}},
