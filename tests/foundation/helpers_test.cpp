@@ -10,7 +10,9 @@ namespace nightjar {
 namespace {
 
 namespace Extensions = FrameworkExtensions;
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 using Helpers = EngineTest;
@@ -31,6 +33,14 @@ private:
     void OnWake() override { numberAtWake = number; }
 };
 NIGHTJAR_CLASS(WakeWitness);
+
+class Rota : public Asset {
+public:
+    CyclicCollection<int> order;
+
+    static void Describe(Type<Rota>& type) { type.Field("order", &Rota::order); }
+};
+NIGHTJAR_CLASS(Rota);
 
 TEST(Geometry, AConeHoldsItsRimAndApexButNotItsSides)
 {
@@ -124,6 +134,20 @@ TEST_F(Helpers, ACyclicCollectionShufflesEachLaterPassWithoutRepeats)
 
     EXPECT_THROW(CyclicCollection<int>()[0], Fault);
     EXPECT_THROW(CyclicCollection<int>(List<int>{1})[-1], Fault);
+}
+
+TEST_F(Helpers, ACyclicCollectionInContentMustBeGivenItsData)
+{
+    AddFile("test/rota/none", "{class: Rota, order: {seedName: Rota}}");
+    AddFile("test/rota/null", "{class: Rota, order: {seedName: Rota, data: null}}");
+    AddFile("test/rota/empty", "{class: Rota, order: {seedName: Rota, data: []}}");
+    for (const std::string_view id : {"test/rota/none", "test/rota/null"}) {
+        Content::Load<Rota>(id);
+        EXPECT_THAT(TakeContentErrors(), Contains(HasSubstr("order: Attempt to initialize the collection with null")))
+            << id;
+    }
+    EXPECT_EQ(Content::Load<Rota>("test/rota/empty")->order.Length(), 0);
+    EXPECT_THAT(TakeContentErrors(), testing::IsEmpty());
 }
 
 TEST_F(Helpers, SearchesAndWalksGoInContentOrder)

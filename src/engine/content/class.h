@@ -47,10 +47,11 @@ struct ValueOperations {
 };
 
 struct Field {
-    /// Content must give this field a value.
-    Field& Required()
+    /// Content must give this field a value. `complaint` says what is wrong when it does not, in place of the usual.
+    Field& Required(std::string_view complaint = {})
     {
         required = true;
+        absentComplaint = complaint;
         return *this;
     }
 
@@ -58,6 +59,7 @@ struct Field {
     std::function<void*(void* instance)> locate;
     const ValueOperations* operations = nullptr;
     bool required = false;
+    std::string_view absentComplaint;
 };
 
 /// A method that content may bind to a button or an animation event.

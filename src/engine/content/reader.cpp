@@ -51,7 +51,8 @@ void Reader::ReadFields(const Node& node, const Class& type, void* instance)
     for (const Field& field : type.fields) {
         if (field.required && &field != shorthand) {
             if (const Node* given = node.Find(field.name); !given || given->IsNone()) {
-                Error(given ? *given : node, fmt::format("'{}' is required", field.name));
+                Error(given ? *given : node, field.absentComplaint.empty() ? fmt::format("'{}' is required", field.name)
+                                                                           : std::string(field.absentComplaint));
             }
         }
     }

@@ -37,7 +37,7 @@ public:
     static void Describe(Type<CyclicCollection>& type)
     {
         type.Field("seedName", &CyclicCollection::seedName);
-        type.Field("data", &CyclicCollection::data);
+        type.Field("data", &CyclicCollection::data).Required("Attempt to initialize the collection with null");
         type.Field("rawIndex", &CyclicCollection::rawIndex);
     }
 
