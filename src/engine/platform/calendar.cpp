@@ -25,7 +25,7 @@ std::string FormatDate(LocalDate date)
 
 std::optional<LocalDate> ParseDate(std::string_view text)
 {
-    if (text.size() != std::string_view("yyyy-mm-dd").size()) {
+    if (text.size() != std::string_view("yyyy-MM-dd").size()) {
         return std::nullopt;
     }
     const std::chrono::year_month_day parts(std::chrono::year(static_cast<int>(LeadingNumber(text.substr(0, 4)))),
