@@ -230,13 +230,13 @@ void PlayerProjectile::StrikeIfInReach(float deltaTime)
         return;
     }
     const Ref<Damageable> body = targetHittable.As<Damageable>();
-    if (!body || IsEligible(*body, true)) {
+    if (!body || isEligible(*body, true)) {
         targetStruck = true;
         DestroyTarget(Normalized(way), targetHittable);
     }
 }
 
-bool PlayerProjectile::IsEligible(const Damageable& body, bool mainTarget) const
+bool PlayerProjectile::isEligible(const Damageable& body, bool mainTarget) const
 {
     return IsAimedAt(body.GetRole()) && (mainTarget || (avoidToHit != &body && body.IsEnabled()));
 }
@@ -290,12 +290,13 @@ void PlayerProjectile::WallCollisionUpdate(float deltaTime)
         return;
     }
     const Ray ahead(GetTransform().Position(), tarDir);
-    const std::optional<RayHit> wall = Physics::CastRay(ahead, FlightSpeed() * deltaTime * kWallLookAhead, wallsMask);
-    if (!wall || OnWallHit(*wall) || piercingThroughWalls) {
+    const std::optional<RayHit> wallHit =
+        Physics::CastRay(ahead, FlightSpeed() * deltaTime * kWallLookAhead, wallsMask);
+    if (!wallHit || OnWallHit(*wallHit) || piercingThroughWalls) {
         return;
     }
     if (stayInWalls) {
-        ClingProjectile(wall->point - ahead.direction * depthInsideWalls, nullptr);
+        ClingProjectile(wallHit->point - ahead.direction * depthInsideWalls, nullptr);
     } else {
         DisableProjectile();
     }
@@ -355,7 +356,7 @@ bool PlayerProjectile::OnBreakableHit(Breakable& breakable)
 
 bool PlayerProjectile::OnDamageableHit(Damageable& body)
 {
-    if (IsEligible(body, false)) {
+    if (isEligible(body, false)) {
         DestroyTarget(tarDir, body);
     }
     return true;

@@ -73,7 +73,7 @@ private:
 
     bool HasTarget() const;
     void StrikeIfInReach(float deltaTime);
-    bool IsEligible(const Damageable& body, bool mainTarget) const;
+    bool isEligible(const Damageable& body, bool mainTarget) const;
     void DestroyTarget(Vec3 hitDir, Ref<IHittable> struck);
     std::optional<RayHit> FindBoneToClingIn(Vec3 hitDir) const;
     void WallCollisionUpdate(float deltaTime);

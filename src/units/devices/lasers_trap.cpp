@@ -120,9 +120,9 @@ void LasersTrap::UnitCollision(Ref<IUnit> target, Vec3 impulse)
     if (!target) {
         return;
     }
-    float& safeFor = DamagedTimerOf(target);
-    if (safeFor <= 0) {
-        safeFor = damagePeriod;
+    float& damagedTimer = DamagedTimerOf(target);
+    if (damagedTimer <= 0) {
+        damagedTimer = damagePeriod;
         Electrocute(target, impulse);
     }
     if (alertedTimer < 0) {
