@@ -42,7 +42,7 @@ void UIConnector::Describe(Type<UIConnector>& type)
     type.Field("uiTutorialEndScreen", &UIConnector::uiTutorialEndScreen);
     type.Field("rateUs", &UIConnector::rateUs);
     type.Field("guidFight", &UIConnector::guidFight);
-    type.Field("proposalScreen", &UIConnector::proposalScreen);
+    type.Field("uiProposalScreen", &UIConnector::uiProposalScreen);
     type.Field("quitScreen", &UIConnector::quitScreen);
     type.Field("btn_Debug", &UIConnector::btn_Debug).Required();
     type.Field("debugUI", &UIConnector::debugUI).Required();

@@ -37,7 +37,7 @@ public:
     static Ref<UITutorialFinalScreen> GetTutorScreen() { return Instance()->uiTutorialEndScreen; }
     static Ref<UIRateUsScreen> GetRateUs() { return Instance()->rateUs; }
     static Ref<GuidFightScreen> GetGuidFight() { return Instance()->guidFight; }
-    static Ref<UIProposalScreen> GetProposalScreen() { return Instance()->proposalScreen; }
+    static Ref<UIProposalScreen> GetProposalScreen() { return Instance()->uiProposalScreen; }
     static Ref<DebugUI> GetDebugUI() { return Instance()->debugUI; }
 
     Ref<UIGameMenu> GetUIGameMenu() const { return uiGameMenu; }
@@ -63,7 +63,7 @@ private:
     Ref<UITutorialFinalScreen> uiTutorialEndScreen;
     Ref<UIRateUsScreen> rateUs;
     Ref<GuidFightScreen> guidFight;
-    Ref<UIProposalScreen> proposalScreen;
+    Ref<UIProposalScreen> uiProposalScreen;
     Ref<QuitScreen> quitScreen;
     Ref<Button> btn_Debug;
     Ref<DebugUI> debugUI;
