@@ -19,6 +19,7 @@
 #include "services/haptics/singleton_haptic.h"
 #include "ui/hud/ui_game_menu.h"
 #include "ui/shell/ui_connector.h"
+#include "units/bosses/boss_base_fsm.h"
 #include "units/model/enemy_collection.h"
 
 namespace nightjar {
@@ -109,14 +110,20 @@ void GameplayFlow::OnFrame()
     }
 }
 
-void GameplayFlow::OnEnemyKill(Ref<EnemyFSM> /*enemy*/)
+void GameplayFlow::OnEnemyKill(Ref<EnemyFSM> enemy)
 {
-    if (weaponSkin && weaponSkin->AttackShakeType() == ShakeType::Weak) {
-        ShakeKillWeak();
+    // A boss falls the same way whatever struck him.
+    if (enemy.As<BossBaseFSM>()) {
+        ShakeBossKill();
+        SingletonHaptic::ForceHaptic(HapticKind::Success);
     } else {
-        ShakeKill();
+        if (weaponSkin && weaponSkin->AttackShakeType() == ShakeType::Weak) {
+            ShakeKillWeak();
+        } else {
+            ShakeKill();
+        }
+        SingletonHaptic::ForceHaptic(HapticKind::MediumImpact);
     }
-    SingletonHaptic::ForceHaptic(HapticKind::MediumImpact);
     UIConnector::GetGameMenu()->FlashScreen();
     CountKill();
 }

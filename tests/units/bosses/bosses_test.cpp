@@ -1,4 +1,5 @@
 #include "engine/navigation/nav_agent.h"
+#include "engine/platform/simulated_device.h"
 #include "engine/render/renderer.h"
 #include "units/bosses/boss_base_fsm.h"
 #include "units/bosses/boss_runner_mod_fsm.h"
@@ -98,6 +99,48 @@ TEST_F(BossTest, TheAlarmLeavesHimOnHisRoundAndBeforeHisFightHeStandsIdle)
     const Vec3 standing = guard->Position();
     RunFor(2);
     EXPECT_TRUE(IsAt(standing));
+}
+
+/// The chief and one of his guards, on a device that notes what the hero's hand is made to feel.
+class BossKillTest : public SimulatedDevice, public GuardTest {
+protected:
+    BossKillTest() : GuardTest(OptionsWith(*this)) {}
+
+    static EngineOptions OptionsWith(DeviceBackend& device)
+    {
+        EngineOptions options = DefaultOptions();
+        options.device = &device;
+        return options;
+    }
+
+    /// What the killing blow made the hand feel.
+    std::vector<HapticPreset> FeltAsDies(const Ref<EnemyFSM>& enemy)
+    {
+        const std::size_t before = haptics.size();
+        enemy->damageable->DoDamage(1000, kForward, kForward, true);
+        return {haptics.begin() + static_cast<std::ptrdiff_t>(before), haptics.end()};
+    }
+};
+
+TEST_F(BossKillTest, TheChiefFallsWithASuccessWhereHisGuardFallsWithAnImpact)
+{
+    Load("{use: enemies/bosses/shotgun_boss, at: [8, 10], face: North, routes: {Posts: [[4, 10], [12, 10], [8, 6]]}}, "
+         "{use: enemies/rifleman, at: [3, 14], face: North}");
+    BeginPlay();
+    Ref<BossBaseFSM> boss;
+    Ref<EnemyFSM> henchman;
+    for (const Ref<EnemyFSM>& enemy : Scenes::FindAll<EnemyFSM>()) {
+        if (const Ref<BossBaseFSM> chief = enemy.As<BossBaseFSM>()) {
+            boss = chief;
+        } else {
+            henchman = enemy;
+        }
+    }
+    ASSERT_TRUE(boss && henchman);
+    boss->StartFight();
+
+    EXPECT_THAT(FeltAsDies(henchman), testing::ElementsAre(HapticPreset::MediumImpact));
+    EXPECT_THAT(FeltAsDies(boss), testing::ElementsAre(HapticPreset::Success));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@ class GuardTest : public GameTest {
 protected:
     static constexpr Vec3 kPost{8, 0, -10};
 
+    explicit GuardTest(const EngineOptions& options = DefaultOptions()) : GameTest(options) {}
+
     struct StandIn : Tracked, IUnit {
         StandIn(UnitRole role, Vec3 position) : role(role), position(position) {}
 
