@@ -163,7 +163,7 @@ TEST_F(AnalytcsTrackerTest, TheCollectionGoesOutOnceALaunchAtTheFirstLevel)
     AnalytcsTracker::appLaunched = true;
     Enter("levels/hero_yard");
     EXPECT_THAT(Sent("skin_collection"),
-                ElementsAre(R"(["outfit_wren,normal_wren,0,0,0,outfit_finch,normal_finch,6,3,1,"])"));
+                ElementsAre(R"(["outfit_wren,normal_wren,0,0,0,outfit_finch,normal_finch,6,4,1,"])"));
     EXPECT_FALSE(AnalytcsTracker::appLaunched);
 
     Enter("levels/hero_yard");
