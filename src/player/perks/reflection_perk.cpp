@@ -30,6 +30,7 @@ constexpr float kMissReach = 50;  // metres
 constexpr float kStrikeDamage = 1;
 constexpr float kAimAboveFeet = 1;  // metres
 constexpr float kTrailShare = 0.95f;
+constexpr float kWallRayShown = 1;  // seconds, so that a stray shot's ray can be followed
 
 Vec3 GroundDirection(Vec3 from, Vec3 to)
 {
@@ -167,8 +168,8 @@ void ReflectionPerk::StrikeBack(Ref<Component> source)
     } else {
         const Vec3 direction = Normalized(RandomReflectionDirection(towards));
         RayHit wall;
-        end =
-            DDraw::Raycast(start, direction, wall, kMissReach, wallsMask) ? wall.point : start + direction * kMissReach;
+        const bool met = DDraw::Raycast(start, direction, wall, kMissReach, wallsMask, kWallRayShown);
+        end = met ? wall.point : start + direction * kMissReach;
     }
     BreakAlong(start, end);
     DrawTrail(start, end, true);
