@@ -2,9 +2,8 @@
 
 #include "engine/content/json.h"
 #include "playtest/object_paths.h"
+#include "playtest/process_figures.h"
 #include "playtest/vocabulary.h"
-
-#include <sys/resource.h>
 
 #include <set>
 
@@ -71,8 +70,6 @@ float Percentile(std::vector<float> samples, std::size_t percent)
 
 Json StatsReport(Driver& driver, Words&)
 {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     const FrameCosts& costs = driver.Costs();
     return {{"frames", Time::Frame()},
             {"levels_won", driver.Score().levelsWon},
@@ -85,8 +82,11 @@ Json StatsReport(Driver& driver, Words&)
             {"frame_ms_p50", JsonOf(Percentile(costs.whole, 50))},
             {"draw_calls_max", costs.mostDrawCalls},
             {"triangles_max", costs.mostTriangles},
-            {"load_ms_max", JsonOf(costs.longestLoad)},
-            {"rss_mb", usage.ru_maxrss / 1024}};
+            {"load_ms_p50", JsonOf(Percentile(costs.loads, 50))},
+            {"load_ms_max", JsonOf(Percentile(costs.loads, 100))},
+            {"first_frame_s", JsonOf(costs.firstFrameAt)},
+            {"rss_mb", PeakResidentMegabytes()},
+            {"rss_now_mb", ResidentMegabytes()}};
 }
 
 // A base class is used whenever one of its kinds is: its fields were read and its code ran.

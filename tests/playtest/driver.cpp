@@ -2,6 +2,7 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/folders.h"
+#include "playtest/process_figures.h"
 #include "playtest/vocabulary.h"
 
 #include <chrono>
@@ -98,13 +99,16 @@ void Driver::Step()
     game->Frame(1.0f / static_cast<float>(options.framesPerSecond));
     const float cost = MillisecondsSince(start);
     if (sceneLoaded) {
-        costs.longestLoad = std::max(costs.longestLoad, cost);
+        costs.loads.push_back(cost);
     } else {
         costs.simulation.push_back(cost);
     }
     if (drawing) {
         drawing->DrawFrame();
         drawing->Finish();
+        if (costs.firstFrameAt == 0) {
+            costs.firstFrameAt = static_cast<float>(SecondsSinceProcessStart());
+        }
         NoteFigures();
         if (!sceneLoaded) {
             costs.whole.push_back(MillisecondsSince(start));

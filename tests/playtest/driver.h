@@ -24,10 +24,11 @@ struct DriverOptions {
 /// What the frames so far have cost, in milliseconds.
 struct FrameCosts {
     std::vector<float> simulation;  ///< of each frame that loaded no scene
-    float longestLoad = 0;
-    std::vector<float> whole;  ///< of those that were also drawn, with their drawing
+    std::vector<float> loads;       ///< of the others
+    std::vector<float> whole;       ///< of those that were also drawn, with their drawing
     int mostDrawCalls = 0;
     int mostTriangles = 0;
+    float firstFrameAt = 0;  ///< seconds from the start of the process to the end of the first frame it drew
 };
 
 /// The real game on a fixed clock, with one finger to play it. Scripts reach it through the `Vocabulary`.

@@ -139,5 +139,22 @@ TEST(Driver, ReportsAreOneLineOfJsonEach)
     EXPECT_THAT(classes, testing::ContainsRegex(R"("DriverProbeBase".*"unused")"));
 }
 
+TEST(Driver, ACrowdedLevelHasEachOfItsGuardsAsManyTimes)
+{
+    const auto guards = [](const std::string& lines) {
+        const std::string tree = Play(lines + "scene levels/tutorial/watch_the_cone\nprint tree");
+        constexpr std::string_view kGuard = "\"EnemySkinHost\"";
+        int count = 0;
+        for (std::size_t at = tree.find(kGuard); at != std::string::npos; at = tree.find(kGuard, at + 1)) {
+            ++count;
+        }
+        return count;
+    };
+    const int alone = guards("");
+    EXPECT_GT(alone, 1);
+    EXPECT_EQ(guards("crowd 3\n"), 3 * alone);
+    EXPECT_THAT(Play("crowd 0"), HasSubstr("2: crowd 0: the guards can be multiplied by 1 to 16"));
+}
+
 }  // namespace
 }  // namespace nightjar::playtest
