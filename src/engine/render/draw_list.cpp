@@ -34,7 +34,8 @@ Stage StageOf(RenderQueue queue, bool scenery)
 
 bool CanJoin(const DrawList::Item& a, const DrawList::Item& b)
 {
-    return !a.mesh && !b.mesh && a.material == b.material && a.texture == b.texture && a.masking == b.masking;
+    return !a.mesh && !b.mesh && a.material == b.material && a.texture == b.texture && a.pass == b.pass &&
+           a.masking == b.masking;
 }
 
 }  // namespace
@@ -44,6 +45,7 @@ void DrawList::Begin(const Viewpoint& newViewpoint)
     viewpoint = newViewpoint;
     items.clear();
     loose.Clear();
+    looseHull.clear();
     BeginSource({});
 }
 
@@ -89,10 +91,15 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const 
     }
     const bool outlined = shader->Outline() && material.GetFloat("_OutlineWidth") > 0;
     const bool seenThroughWalls = shader->Silhouette() && !orderedIn;
-    if (!outlined && !seenThroughWalls && data.vertices.size() <= kSmallMesh && !source.scenery) {
+    if (!seenThroughWalls && data.vertices.size() <= kSmallMesh && !source.scenery) {
         const std::size_t firstIndex = loose.indices.size();
+        const std::size_t firstVertex = loose.vertices.size();
         loose.AppendPart(data, subMesh, matrix);
         AddLooseItem(material, nullptr, firstIndex);
+        if (outlined) {
+            AddLooseHull(mesh, subMesh, matrix, firstVertex);
+            AddLooseItem(material, nullptr, firstIndex, Pass::Outline);
+        }
         return;
     }
 
@@ -131,20 +138,36 @@ DrawList::Item& DrawList::AddItem(const Material& material, Pass pass)
                                    .masking = masking});
 }
 
-void DrawList::AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex)
+void DrawList::AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex, Pass pass)
 {
     if (loose.indices.size() > firstIndex && material.GetShader()) {
-        Item& item = AddItem(material, Pass::Surface);
+        Item& item = AddItem(material, pass);
         item.texture = texture;
         item.range = {static_cast<int>(firstIndex), static_cast<int>(loose.indices.size() - firstIndex)};
     }
 }
 
+void DrawList::AddLooseHull(const Mesh& mesh, int subMesh, const Mat4& matrix, std::size_t firstVertex)
+{
+    // The part's vertices were copied from its lowest index on, as the outline shader would have turned them.
+    const std::span<const Vec3> hull = mesh.Hull();
+    const Mat3 turn(matrix);
+    looseHull.resize(firstVertex);
+    for (VertexIndex from = std::ranges::min(mesh.Data().IndicesOf(subMesh));
+         looseHull.size() < loose.vertices.size();) {
+        looseHull.push_back(turn * hull[from++]);
+    }
+}
+
 void DrawList::Finish()
 {
-    std::ranges::stable_sort(items, {},
-                             [](const Item& item) { return std::tie(item.stage, item.sortingOrder, item.rank); });
+    // An outline comes after the surfaces of its kind, so that both join with their neighbours.
+    std::ranges::stable_sort(
+        items, {}, [](const Item& item) { return std::tie(item.stage, item.sortingOrder, item.rank, item.pass); });
     JoinLooseItems();
+    if (!looseHull.empty()) {
+        looseHull.resize(loose.vertices.size());
+    }
 }
 
 void DrawList::JoinLooseItems()

@@ -76,10 +76,14 @@ public:
     void Finish();
     std::span<const Item> Items() const { return items; }
     const MeshData& Loose() const { return loose; }
+    /// For the outlines of loose triangles: each vertex's way outwards in the world, whose length is its scale. Empty
+    /// when none is outlined; otherwise as long as the vertices of `Loose`.
+    std::span<const Vec3> LooseHull() const { return looseHull; }
 
 private:
     Item& AddItem(const Material& material, Pass pass);
-    void AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex);
+    void AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex, Pass pass = Pass::Surface);
+    void AddLooseHull(const Mesh& mesh, int subMesh, const Mat4& matrix, std::size_t firstVertex);
     void JoinLooseItems();
 
     Viewpoint viewpoint;
@@ -88,6 +92,7 @@ private:
     std::optional<RenderQueue> orderedIn;
     std::vector<Item> items;
     MeshData loose;
+    std::vector<Vec3> looseHull;
     std::vector<VertexIndex> sortedIndices;
 };
 

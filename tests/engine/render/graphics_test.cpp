@@ -189,9 +189,26 @@ TEST_F(GraphicsTest, SpritesShareADrawCallAndKeepTheirOrder)
     EXPECT_THAT(At({}), IsNearColor(Color::Green));
 }
 
+TEST_F(GraphicsTest, SmallThingsOfOneMaterialShareADrawCallAndSoDoTheirOutlines)
+{
+    std::string objects;
+    for (int i = 0; i < 5; ++i) {
+        objects += fmt::format(
+            "C{}: {{position: [{}, 0, 0], components: {{MeshRenderer: {{mesh: {{class: TestBox}}, material: "
+            "materials/outlined}}}}}}\n",
+            i, i * 2 - 4);
+    }
+    Show(objects);
+    // Their surfaces, their outlines and their shadows.
+    EXPECT_EQ(Figures().drawCalls, 3);
+    EXPECT_EQ(Figures().triangles, 5 * 12 * 3);
+    EXPECT_GT(Brightness(At({0, 0.5f, 0})), 0.3f);
+}
+
 TEST_F(GraphicsTest, AnEditedMeshIsSentAgainAndADestroyedOneIsGivenBack)
 {
-    Show("Cone: {components: {MeshRenderer: {material: materials/outlined}}}");
+    // Seen through walls, so that it is drawn from its own copy on the graphics card.
+    Show("Cone: {components: {MeshRenderer: {material: materials/hero}}}");
     const int before = Figures().meshes;
     Find<MeshRenderer>("Cone")->SetMeshData(BoxData());
     EXPECT_THAT(At({2, 0.5f, 0}), IsNearColor(Color::Black));

@@ -135,6 +135,9 @@ void Painter::Paint(const DrawList& list, const Lighting& lighting, const Surfac
     SetPicture(list.GetViewpoint(), lighting, surface);
     textures.Bind(lighting.occlusion ? *lighting.occlusion : clear, kOcclusionUnit);
     loose.Upload(list.Loose(), GL_STREAM_DRAW);
+    if (!list.LooseHull().empty()) {
+        loose.UploadHull(list.LooseHull(), GL_STREAM_DRAW);
+    }
     for (const Item& item : list.Items()) {
         PaintItem(item, lighting.shadow.taps, surface);
     }
