@@ -20,6 +20,13 @@ if(NIGHTJAR_SANITIZE)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()
+if(NIGHTJAR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "Only Clang has libFuzzer. Use: cmake --preset fuzz")
+  endif()
+  # Every file is measured for coverage, and the targets link the fuzzer's own main.
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)

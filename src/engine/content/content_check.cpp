@@ -45,7 +45,9 @@ void CheckScene(Library& library, const std::string& id, const Node& definition)
     }
 }
 
-void CheckOne(Library& library, const std::string& id)
+}  // namespace
+
+void CheckContentFile(Library& library, const std::string& id)
 {
     const Node* definition = library.Definition(id);
     if (!definition || IsAbstract(library, *definition)) {
@@ -63,18 +65,16 @@ void CheckOne(Library& library, const std::string& id)
                 continue;
             }
             for (const Node& asset : entry.items) {
-                CheckOne(library, id + '/' + asset.key);
+                CheckContentFile(library, id + '/' + asset.key);
             }
         }
     }
 }
 
-}  // namespace
-
 void CheckContent(Library& library)
 {
     for (const std::string& id : library.Files().IdsIn("")) {
-        CheckOne(library, id);
+        CheckContentFile(library, id);
     }
 }
 
