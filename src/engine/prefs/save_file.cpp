@@ -98,15 +98,18 @@ bool IsBlank(sqlite3* database)
 
 }  // namespace
 
-SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, &sqlite3_close)
+SaveFile::Database SaveFile::OpenToWrite(const std::filesystem::path& path)
 {
     std::error_code ignored;  // opening reports it
     std::filesystem::create_directories(path.parent_path(), ignored);
 
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    database.reset(opened);
+    Database database(opened, &sqlite3_close);
     Check(result);
+    if (sqlite3_db_readonly(opened, "main") == 1) {
+        throw SaveFileError(Cause::Unavailable, "the disk lets it be read but not written");
+    }
 
     // Closing folds the journal into the file, which must not happen to one that proves damaged.
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -117,6 +120,39 @@ SaveFile::SaveFile(const std::filesystem::path& path) : database(nullptr, &sqlit
     Verify(opened);
     Execute(opened, "SELECT key, value FROM prefs LIMIT 0");
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return database;
+}
+
+SaveFile::Database SaveFile::OpenToRead(const std::filesystem::path& path)
+{
+    // A journal that a kill has left behind holds the latest frames, and is read with the file. With none, the file
+    // holds everything, and is read as it stands: the database could not make the journal's index on such a disk.
+    const bool hasJournal = std::filesystem::exists(path.string() + "-wal");
+    const std::string name = hasJournal ? path.string() : "file:" + path.string() + "?immutable=1";
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    Database database(opened, &sqlite3_close);
+    Check(result);
+    Verify(opened);
+    Execute(opened, "SELECT key, value FROM prefs LIMIT 0");
+    return database;
+}
+
+SaveFile::SaveFile(const std::filesystem::path& path) : path(path), database(nullptr, &sqlite3_close)
+{
+    try {
+        database = OpenToWrite(path);
+        writable = true;
+    } catch (const SaveFileError& error) {
+        if (error.cause != Cause::Unavailable || !std::filesystem::exists(path)) {
+            throw;
+        }
+        try {
+            database = OpenToRead(path);
+        } catch (const SaveFileError&) {
+            throw error;
+        }
+    }
 }
 
 PreferenceMap SaveFile::ReadAll()
@@ -131,6 +167,10 @@ PreferenceMap SaveFile::ReadAll()
 
 void SaveFile::Write(const std::set<std::string>& keys, const PreferenceMap& values)
 {
+    if (!writable) {
+        database = OpenToWrite(path);
+        writable = true;
+    }
     try {
         Execute(database.get(), "BEGIN");
         Statement store(database.get(), "INSERT OR REPLACE INTO prefs VALUES (?, ?)");

@@ -24,7 +24,8 @@ public:
 /// Every function throws a `SaveFileError` when it fails.
 class SaveFile {
 public:
-    /// Opens or creates the file. One that turns out to be damaged is left exactly as it was.
+    /// Opens or creates the file. One that turns out to be damaged is left exactly as it was. One on a disk that
+    /// refuses to write it is opened for reading, and writing is tried again with each `Write`.
     explicit SaveFile(const std::filesystem::path& path);
 
     PreferenceMap ReadAll();
@@ -36,7 +37,14 @@ public:
     static std::filesystem::path SetAside(const std::filesystem::path& path);
 
 private:
-    std::unique_ptr<sqlite3, int (*)(sqlite3*)> database;
+    using Database = std::unique_ptr<sqlite3, int (*)(sqlite3*)>;
+
+    static Database OpenToWrite(const std::filesystem::path& path);
+    static Database OpenToRead(const std::filesystem::path& path);
+
+    std::filesystem::path path;
+    Database database;
+    bool writable = false;
 };
 
 }  // namespace nightjar

@@ -6,8 +6,10 @@
 #include "support/temporary_folder.h"
 
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
+#include <fcntl.h>
 #include <numeric>
 #include <random>
 #include <sys/resource.h>
@@ -132,6 +134,104 @@ TEST_F(PreferencesTest, AFullDiskIsToldOnceAndCaughtUpWith)
     RunFrames();
     std::filesystem::copy(folder.Path() / "data", folder.Path() / "as if killed");
     EXPECT_EQ(SaveFile(folder.Path() / "as if killed/save.db").ReadAll(), (PreferenceMap{{"coins", 5}}));
+}
+
+/// The system's answer to every call of one kind that the database makes, while it lasts.
+class RefusedCalls {
+public:
+    RefusedCalls(std::string_view refused, int error) : calls(refused)
+    {
+        failure = error;
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        if (refused == "open") {
+            files->xSetSystemCall(files, "open", reinterpret_cast<sqlite3_syscall_ptr>(&RefuseWritableOpen));
+        } else {
+            for (const char* name : {"write", "pwrite", "pwrite64"}) {
+                files->xSetSystemCall(files, name, reinterpret_cast<sqlite3_syscall_ptr>(&RefuseWrite));
+            }
+        }
+    }
+
+    ~RefusedCalls()
+    {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        for (const char* name : {"open", "write", "pwrite", "pwrite64"}) {
+            files->xSetSystemCall(files, name, nullptr);
+        }
+    }
+
+    RefusedCalls(const RefusedCalls&) = delete;
+    RefusedCalls& operator=(const RefusedCalls&) = delete;
+
+private:
+    static int RefuseWritableOpen(const char* path, int flags, mode_t mode)
+    {
+        if ((flags & O_ACCMODE) != O_RDONLY) {
+            errno = failure;
+            return -1;
+        }
+        return open(path, flags, mode);
+    }
+
+    static ssize_t RefuseWrite(int, const void*, size_t, off_t = 0)
+    {
+        errno = failure;
+        return -1;
+    }
+
+    static inline int failure = 0;
+    std::string_view calls;
+};
+
+// A disk that is full, or mounted read-only, as the system reports it to the database.
+TEST_F(PreferencesTest, ADiskThatRefusesIsToldOnceAndNothingSavedIsLost)
+{
+    const struct {
+        const char* disk;
+        const char* calls;
+        int error;
+        bool refusesFromTheStart;
+    } cases[] = {
+        {"full", "write", ENOSPC, false},
+        {"full from the start", "write", ENOSPC, true},
+        {"read-only", "open", EROFS, true},
+    };
+    for (const auto& disk : cases) {
+        SCOPED_TRACE(disk.disk);
+        TemporaryFolder own;
+        const auto restart = [&] {
+            store.reset();
+            store.emplace(own.Path() / "data");
+        };
+        notices.clear();
+        restart();
+        Preferences::SetInt("coins", 40);
+        Preferences::SetText("owned", "Sabre");
+        RunFrames();
+
+        std::optional<RefusedCalls> refused;
+        if (disk.refusesFromTheStart) {
+            store.reset();
+            refused.emplace(disk.calls, disk.error);
+            store.emplace(own.Path() / "data");
+        } else {
+            refused.emplace(disk.calls, disk.error);
+        }
+        EXPECT_EQ(Preferences::GetInt("coins"), 40);
+        Preferences::SetInt("coins", 10);
+        Preferences::SetText("owned", "Sabre,Bow");
+        RunFrames();
+        EXPECT_THAT(notices, ElementsAre(HasSubstr("cannot be saved")));
+        EXPECT_EQ(Preferences::GetInt("coins"), 10);
+
+        // Once the disk takes writes again, the frames that it refused are caught up with.
+        refused.reset();
+        RunFrames();
+        restart();
+        EXPECT_EQ(Preferences::GetInt("coins"), 10);
+        EXPECT_EQ(Preferences::GetText("owned"), "Sabre,Bow");
+        EXPECT_EQ(notices.size(), 1);
+    }
 }
 
 TEST_F(PreferencesTest, AFolderThatAppearsLateIsUsedUnlessItHoldsUnseenProgress)
