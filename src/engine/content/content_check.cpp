@@ -33,6 +33,11 @@ void CheckScene(Library& library, const std::string& id, const Node& definition)
 {
     bool tried = false;
     if (const Node* beside = definition.Find("beside")) {
+        if (!beside->IsScalar() || beside->text.empty()) {
+            // Else it would stand for every file of the content.
+            library.Errors().Add(beside->where, "beside names the folder of the levels, not " + beside->Spelling());
+            return;
+        }
         for (const std::string& level : library.Files().IdsIn(beside->text)) {
             if (library.KindOf(level) == Library::Kind::Scene && !IsAbstract(library, *library.Definition(level))) {
                 TryScenes(library, {level, id});

@@ -292,6 +292,15 @@ TEST_F(ContentTest, ASceneThatIsLoadedBesideLevelsReachesIntoThemAndIsCheckedAga
 
     Content::CheckEverything();
     EXPECT_THAT(TakeContentErrors(), testing::Contains(HasSubstr("'$level/Rig/Eye' in test/levels/bad")));
+
+    // Anything but a folder's name would have the check build the scene beside every file of the content.
+    AddFile("test/astray_list", "beside: [test/levels]\nobjects: {}");
+    AddFile("test/astray_blank", "beside: ''\nobjects: {}");
+    Content::CheckEverything();
+    EXPECT_THAT(
+        TakeContentErrors(),
+        testing::IsSupersetOf({HasSubstr("astray_list.yaml:1: beside names the folder of the levels, not a list"),
+                               HasSubstr("astray_blank.yaml:1: beside names the folder of the levels, not ''")}));
 }
 
 TEST_F(ContentTest, ASceneWithErrorsNeverWakes)
