@@ -7,7 +7,9 @@
 #include "fuzz/fuzz_game.h"
 #include "units/tuning/data_collection.h"
 
-#include <tuple>
+#include <fmt/format.h>
+
+#include <utility>
 
 namespace nightjar {
 namespace {
@@ -59,8 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     using namespace nightjar;
     FuzzGame();
+    static bool othersBlank = false;
+    if (!std::exchange(othersBlank, true)) {
+        // The input stands in for the first variant, and the check would read every other one each time.
+        for (int mode = 1; TuningSheet::Read(mode); ++mode) {
+            Content::AddFile(fmt::format("tuning/{}.csv", TuningSheet::NameOf(mode)), "");
+        }
+    }
     const std::string sheet(reinterpret_cast<const char*>(data), size);
-    // Stands in for the first variant, which the check reads.
     Content::AddFile(fmt::format("tuning/{}.csv", TuningSheet::NameOf(0)), sheet);
     FillEveryRow<MovementDataCollection>("Movement", sheet);
     FillEveryRow<ShootingDataCollection>("Shooting", sheet);
