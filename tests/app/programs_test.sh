@@ -180,6 +180,11 @@ test_a_seed_repeats_its_run() {
     fi
 }
 
+# A few kills at random moments of play; by hand, tests/app/kill_runs.sh runs as many as it is asked for.
+test_kills_leave_whole_purchases() {
+    expect 0 '^3 kills' "$source/tests/app/kill_runs.sh" "$build" 3 "$RANDOM"
+}
+
 test_save_outlives_the_run() {
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<$'pref coins int 7\nprint prefs'
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<'print prefs'

@@ -2,11 +2,14 @@
 
 #include "engine/base/log.h"
 #include "engine/platform/folders.h"
+#include "playtest/journal.h"
 #include "playtest/process_figures.h"
 #include "playtest/vocabulary.h"
 
 #include <chrono>
+#include <fcntl.h>
 #include <istream>
+#include <unistd.h>
 
 namespace nightjar::playtest {
 namespace {
@@ -114,7 +117,26 @@ void Driver::Step()
             costs.whole.push_back(MillisecondsSince(start));
         }
     }
+    WriteJournal();
     FailOnErrors();
+}
+
+void Driver::WriteJournal()
+{
+    if (options.journal.empty()) {
+        return;
+    }
+    if (journalFile < 0) {
+        journalFile = open(options.journal.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+        if (journalFile < 0) {
+            throw Failure("cannot write the journal " + options.journal.string());
+        }
+    }
+    // One write a line, so that a kill leaves at most the last one torn.
+    const std::string line = JournalLine(Time::Frame()) + '\n';
+    if (write(journalFile, line.data(), line.size()) != static_cast<ssize_t>(line.size())) {
+        throw Failure("cannot write the journal " + options.journal.string());
+    }
 }
 
 Bitmap Driver::Screenshot()

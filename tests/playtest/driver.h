@@ -19,6 +19,8 @@ struct DriverOptions {
     std::filesystem::path dataFolder;  ///< empty for a fresh one that goes with the run
     bool drawsEveryFrame = false;
     std::filesystem::path publisherFile;
+    /// Where each frame's save and bought cards in flight are written as it ends, for a run that is to be killed.
+    std::filesystem::path journal;
 };
 
 /// What the frames so far have cost, in milliseconds.
@@ -73,6 +75,7 @@ private:
     /// Opens a window off screen at the first call.
     Graphics& GetGraphics();
     void NoteFigures();
+    void WriteJournal();
 
     DriverOptions options;
     std::ostream& output;
@@ -87,6 +90,7 @@ private:
     std::optional<Scoreboard> score;
     std::optional<Window> window;
     std::optional<Graphics> graphics;
+    int journalFile = -1;
 };
 
 }  // namespace nightjar::playtest

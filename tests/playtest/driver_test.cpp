@@ -1,6 +1,7 @@
 #include "playtest/driver.h"
 
 #include "engine/base/enum_names.h"
+#include "support/temporary_folder.h"
 
 #include <sstream>
 
@@ -75,6 +76,20 @@ TEST(Driver, InputAndTimeReachTheGame)
                       expect quit)",
                    {.framesPerSecond = 10}),
               "");
+}
+
+TEST(Driver, AJournalShowsWhetherCoinsWentForSomething)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path bought = folder.Path() / "bought";
+    const std::filesystem::path lost = folder.Path() / "lost";
+    EXPECT_EQ(Play("pref kCoins int 100\nwait 0.1\npref kCoins int 60\npref G_Inv_Perk_0 text Bow\nwait 0.1",
+                   {.journal = bought}),
+              "");
+    EXPECT_EQ(Play("pref kCoins int 100\nwait 0.1\npref kCoins int 60\nwait 0.1", {.journal = lost}), "");
+
+    EXPECT_EQ(Play("expect paid-for " + bought.string()), "");
+    EXPECT_THAT(Play("expect paid-for " + lost.string()), HasSubstr("takes 40 coins and saves nothing for them"));
 }
 
 TEST(Driver, AFailedLineIsNamedWithItsReason)

@@ -74,6 +74,8 @@ int main(int argc, char** argv)
         ->type_name("WxH");
     program.add_option("--data", options.dataFolder, "The save's folder [a fresh one]")->type_name("DIR");
     program.add_flag("--render", options.drawsEveryFrame, "Draw every frame, off screen");
+    program.add_option("--journal", options.journal, "Add a line for each frame's save to this file")
+        ->type_name("FILE");
     nightjar::AddPublisherOption(program, options.publisherFile);
 
     return nightjar::RunProgram(program, argc, argv, [&] {

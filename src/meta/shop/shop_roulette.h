@@ -35,6 +35,8 @@ public:
     void UpdateCostButtons(Ref<RollingSlot> ignoreSlot = {});
     void StartRolling();
     void ShuffleSlotData();
+    /// Cards that were paid for and are still on their way to the hero.
+    int CardsInFlight() const { return static_cast<int>(awaited.size()); }
 
     static void Describe(Type<ShopRoulette>& type);
 
