@@ -13,16 +13,15 @@ data=$work/save
 journal=$work/journal
 export ALSOFT_DRIVERS=null
 
-# A beginner with coins to spend, two levels before the first shop.
-"$build/playtest" --data "$data" - >/dev/null <<'END'
-start-at 1 1
-pref kCoins int 1500
-END
+# A beginner, two levels before the first shop.
+"$build/playtest" --data "$data" - >/dev/null <<<'start-at 1 1'
 
 whole=0 flying=0
 for ((round = 1; round <= rounds; round++)); do
     rm -f "$journal"
+    # With coins enough for the bot to buy at each roulette.
     "$build/playtest" --data "$data" --journal "$journal" --seed "$round" - >"$work/play.log" 2>&1 <<'END' &
+pref kCoins int 1500
 launch
 autoplay levels 40
 END

@@ -185,6 +185,11 @@ test_kills_leave_whole_purchases() {
     expect 0 '^3 kills' "$source/tests/app/kill_runs.sh" "$build" 3 "$RANDOM"
 }
 
+# The monkey for a moment from each start; by hand, tests/app/monkey_runs.sh runs as long as it is asked to.
+test_monkey_from_every_start() {
+    expect 0 '^6 runs of 50 frames' "$source/tests/app/monkey_runs.sh" "$build" "$source" 300
+}
+
 test_save_outlives_the_run() {
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<$'pref coins int 7\nprint prefs'
     expect 0 '"coins":7' "$build/playtest" --data "$work/save" - <<<'print prefs'

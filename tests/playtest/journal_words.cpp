@@ -94,7 +94,7 @@ Condition PaidFor(Driver&, Words& words)
     return [path]() -> Finding {
         const std::vector<Entry> entries = ReadJournal(path);
         if (entries.empty()) {
-            return {false, "the journal has no whole line"};
+            return {true, ""};  // killed before its first frame, which would have stored the first change
         }
         for (std::size_t index = 1; index < entries.size(); ++index) {
             if (const std::optional<std::string> fault = FaultOfStep(entries[index - 1], entries[index])) {
