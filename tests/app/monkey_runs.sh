@@ -9,7 +9,8 @@ source=$2
 frames=$3
 names=(fresh contract_start level boss gem_rush hostages)
 starts=("" "start-at 1 0" "start-at 1 1" "start-at 4 5" "start-at 2 3" "start-at 3 0")
-publishers=("$source"/content/publisher/*.yaml)
+# The publisher files, beside the stand-ins' own templates.
+mapfile -t publishers < <(grep -lE '^(class: PublisherAnswers|extends: publisher/default)$' "$source"/content/publisher/*.yaml)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null

@@ -32,6 +32,9 @@ constexpr float kStickReach = 0.25f;
 /// stray back key may have left the quit dialog open over everything else.
 constexpr std::array kWaysOn{
     "Stay",
+    // The edition's red envelopes, which open over the menu.
+    "HongbaoWin.OnClick_ButtonClaim",
+    "TixianWin.OnClick_ButtonClose",
     "UITutorialFinalScreen.Continue",
     "UINewBossKillScreen.Continue",
     "UIProposalScreen.OnCloseButton",
