@@ -26,6 +26,7 @@ for index in "${!starts[@]}"; do
     fi
 done
 each=$((frames / ${#runs[@]}))
+failed=0
 
 for run in "${runs[@]}"; do
     read -r index publisher <<<"$run"
@@ -42,13 +43,14 @@ launch
 autoplay levels 1 sturdy
 END
         echo "$name: the run failed:"
-        tail -30 "$work/log"
-        exit 1
-    fi
-    if grep -Eo '"(kCoins|kTokens|EnergyAmount)":-[0-9]+' "$work/log"; then
+        grep -v '^\[' "$work/log" | tail -5
+        ((++failed))
+    elif grep -Eo '"(kCoins|kTokens|EnergyAmount)":-[0-9]+' "$work/log"; then
         echo "$name: the monkey left a balance below zero"
-        exit 1
+        ((++failed))
+    else
+        echo "$name: $each frames, and then the bot won a level"
     fi
-    echo "$name: $each frames, and then the bot won a level"
 done
-echo "${#runs[@]} runs of $each frames: $((each * ${#runs[@]})) frames in all"
+echo "${#runs[@]} runs of $each frames: $((each * ${#runs[@]})) frames in all, $failed failed"
+((failed == 0))
