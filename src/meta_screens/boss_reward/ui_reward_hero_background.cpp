@@ -153,7 +153,8 @@ Routine UIRewardHeroBackground::HideHeroBG()
             background->GetObject().SetActive(false);
         });
     }
-    co_await Seconds(kBackgroundOutSeconds + kBeforeWallet);
+    // The wallet slides back in while the background is still fading.
+    co_await Seconds(kBeforeWallet);
     if (moneyNode) {
         moneyNode->GetObject().SetActive(true);
         moneyNode->Appear();
