@@ -47,7 +47,7 @@ void PlayerPerk::CheckEveryKindIn(const List<Ref<PlayerPerk>>& perks, std::strin
 Ref<PerksHolder> PlayerPerk::GetOrInitHolder()
 {
     if (!perksHolder) {
-        perksHolder = Instantiate(PlayerInventory::Instance()->PerksHolderPrefab());
+        perksHolder = Instantiate(PlayerInventory::Instance()->PerksHolderTemplate());
     }
     return perksHolder;
 }
