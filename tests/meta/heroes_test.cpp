@@ -200,6 +200,17 @@ TEST_F(HeroesTest, AChangeOfHeroKeepsTheShopsItemsAndPutsHisOwnByUntilHeReturnsO
     EXPECT_FALSE(Preferences::Has("G_WeaponUnlocked_outfit_ash_grey"));
 }
 
+TEST_F(HeroesTest, AHeroLooksInOnHisMenuBeforeAContractAndStillCarriesEachOfHisOwnPerksOnce)
+{
+    Preferences::SetText("G_SelectedOutfit", "outfit_ash_grey");
+    Preferences::SetInt("outfit_ash_grey_stars", 3);
+    playtest::SavePosition(1, 0);
+    EnterLevel();
+    ChooseInMenu(ash);
+    StartPlay();
+    EXPECT_THAT(Carried(), ElementsAre("Knife", "Own"));
+}
+
 TEST_F(HeroesTest, ARandomRewardPassesOverUnlockedHeroesAndCountsThemAsShown)
 {
     AddFile("test/cycle",

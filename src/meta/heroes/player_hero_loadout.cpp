@@ -128,8 +128,13 @@ bool PlayerHeroLoadout::TryLoadStoredWeapon(const HeroSO& hero) const
 
 void PlayerHeroLoadout::SetAutoItems(const HeroSO& hero, bool withBought) const
 {
+    // A look at the hero menu before a contract's first level has given them already; twice over, they would fill
+    // the perk slots, and a perk bought later in the contract would find none.
+    const List<Ref<PlayerItem>> held = inventory->GetTakenItems();
     for (const Ref<PlayerItem>& item : hero.GetAutoGivenItems()) {
-        inventory->TakeItem(item, withBought);
+        if (!held.Contains(item)) {
+            inventory->TakeItem(item, withBought);
+        }
     }
 }
 
