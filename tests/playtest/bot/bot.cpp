@@ -7,9 +7,11 @@
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
 #include "levels/tutorial/ui_onboarding_hand.h"
+#include "meta/heroes/hero_manager.h"
 #include "meta/items/player_item.h"
 #include "meta/shop/rolling_slot.h"
 #include "meta/shop/shop_roulette.h"
+#include "meta_screens/heroes/ui_hero_choose_element.h"
 #include "meta_screens/heroes/ui_hero_menu.h"
 #include "player/health/player_stats_handler.h"
 #include "playtest/words.h"
@@ -87,8 +89,34 @@ float SeenAlpha(const Component& part)
     return most;
 }
 
-/// The heroes window, when it opens by itself: he presses what the hint's hand points at, as long as it shows, and
-/// then leaves by the back buttons. He goes by what he can see, as the lesson fades out all it does not teach.
+/// Where to press for his hero's next star: on the hero's card while it shows that an upgrade waits, and then on
+/// the upgrade button while it shines, which it does as long as the tokens pay for one. Waiting, while one of them
+/// shows so but cannot be pressed yet, as when the last star is still being put on.
+std::optional<std::optional<Vec2>> StarPoint(const UIHeroMenu& menu)
+{
+    const auto showing = [&](const Button& button, std::string_view mark) {
+        const Ref<Transform> shown = button.GetTransform().Find(mark);
+        return button.GetTransform().IsUnder(menu.GetTransform()) && shown && shown->GetObject().IsActive() &&
+               SeenAlpha(button) >= kSeen;
+    };
+    const Ref<HeroSO> played = HeroManager::Instance()->GetSelectedHero();
+    for (const Ref<UIHeroChooseElement>& card : Scenes::FindAll<UIHeroChooseElement>()) {
+        const Ref<Button> button = card->Get<Button>();
+        if (card->Hero() == played && button && showing(*button, "Body/Notify")) {
+            return PressPoint(*button);
+        }
+    }
+    for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
+        if (button->GetObject().Name() == "Upgrade" && showing(*button, "Shine")) {
+            return PressPoint(*button);
+        }
+    }
+    return std::nullopt;
+}
+
+/// The heroes window, when it opens by itself: he presses what the hint's hand points at, as long as it shows; then
+/// he buys his hero every star the tokens pay for, as a player does who wants to get on, and leaves by the back
+/// buttons. He goes by what he can see, as the lesson fades out all it does not teach.
 std::optional<Vec2> WayThroughHeroes()
 {
     const Ref<UIHeroMenu> menu = Scenes::Find<UIHeroMenu>();
@@ -105,6 +133,9 @@ std::optional<Vec2> WayThroughHeroes()
         const Ref<Button> button = hit ? hit->GetInParents<Button>() : nullptr;
         // A hand over nothing that can be pressed leaves him as stuck as it would leave a player.
         return button && button->IsInteractable() && SeenAlpha(*button) >= kSeen ? std::optional(point) : std::nullopt;
+    }
+    if (const std::optional<std::optional<Vec2>> star = StarPoint(*menu)) {
+        return *star;
     }
     for (const Ref<Button>& button : Scenes::FindAll<Button>()) {
         if (button->GetObject().Name() == "Back" && button->GetTransform().IsUnder(menu->GetTransform()) &&
@@ -226,8 +257,8 @@ void Bot::PressOn()
     }
 }
 
-/// At a roulette whose reels have all stopped he buys one offer, the dearest that the coins in his wallet pay for, and
-/// a free one counts as paid for; of two at one price the one further left. He watches its card fly to the hero
+/// At a roulette whose reels have all stopped he takes one offer: a free one if there is one, and else the dearest
+/// that the coins in his wallet pay for; of two alike the one further left. He watches its card fly to the hero
 /// before he goes on. While the reels turn he waits, as a player would to see what they bring.
 Bot::Purchase Bot::Shop()
 {
@@ -252,6 +283,10 @@ Bot::Purchase Bot::Shop()
     }
     std::ranges::sort(reels, {}, [](const Ref<RollingSlot>& reel) { return reel->GetTransform().Position().x; });
     const int coins = Preferences::GetInt(kCoins);
+    // What he would rather have: free before paid for, and then the dearer.
+    const auto worth = [](const RollingSlot& reel) {
+        return std::pair(reel.ModelOfPurchse() == PurchaseModel::Free, reel.ChosenCardItem()->GetShopCost());
+    };
     Ref<RollingSlot> choice;
     std::optional<Vec2> press;
     for (const Ref<RollingSlot>& reel : reels) {
@@ -259,7 +294,7 @@ Bot::Purchase Bot::Shop()
         const PurchaseModel model = reel->ModelOfPurchse();
         if (!item || model == PurchaseModel::WatchAd ||
             (model == PurchaseModel::Money && item->GetShopCost() > coins) ||
-            (choice && item->GetShopCost() <= choice->ChosenCardItem()->GetShopCost())) {
+            (choice && worth(*reel) <= worth(*choice))) {
             continue;
         }
         press = PayPoint(*reel);
