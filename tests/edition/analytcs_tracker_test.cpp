@@ -125,7 +125,7 @@ TEST_F(AnalytcsTrackerTest, AStarReportsWhatItEarnsAndWhatItCost)
         int starsBefore;
         std::string detail;
     };
-    for (const auto& [starsBefore, detail] : {Case{2, "FinchMoney"}, Case{3, ""}, Case{9, "master_finch"}}) {
+    for (const auto& [starsBefore, detail] : {Case{2, "FinchMoney"}, Case{6, ""}, Case{9, "master_finch"}}) {
         SCOPED_TRACE(starsBefore);
         Forget();
         Preferences::SetInt("outfit_finch_stars", starsBefore);
@@ -163,7 +163,7 @@ TEST_F(AnalytcsTrackerTest, TheCollectionGoesOutOnceALaunchAtTheFirstLevel)
     AnalytcsTracker::appLaunched = true;
     Enter("levels/hero_yard");
     EXPECT_THAT(Sent("skin_collection"),
-                ElementsAre(R"(["outfit_wren,normal_wren,0,0,0,outfit_finch,normal_finch,6,4,1,"])"));
+                ElementsAre(R"(["outfit_wren,normal_wren,0,0,0,outfit_finch,normal_finch,6,6,1,"])"));
     EXPECT_FALSE(AnalytcsTracker::appLaunched);
 
     Enter("levels/hero_yard");

@@ -356,7 +356,8 @@ const std::pair<std::string_view, std::string_view> kOwnPerks[] = {
     {"heroes/owl/jammer", "items/perks/jammer"},         {"heroes/rook/vampirism", "items/perks/vampirism"},
     {"heroes/heron/vampirism", "items/perks/vampirism"}, {"heroes/crane/vampirism", "items/perks/vampirism"},
     {"heroes/raven/vampirism", "items/perks/vampirism"}, {"heroes/crane/extra_life", "items/perks/extra_life"},
-    {"heroes/finch/jammer", "items/perks/jammer"},
+    {"heroes/finch/jammer", "items/perks/jammer"},       {"heroes/finch/extra_life", "items/perks/extra_life"},
+    {"heroes/finch/stealth", "items/perks/stealth"},
 };
 
 std::vector<KitTest::Trial> KitTest::Trials()
