@@ -94,6 +94,8 @@ const Drill kDrills[] = {
      1.5f,
      false,
      [](const Fight& f) { Wounded(f, ElementsAre(Gt(0), Gt(0), Gt(0))); }},
+    // Finch's own darts: the shock stands in for the dart's own damage.
+    {"heroes/finch/shock_darts", "", {{0, 2.5f}}, 1, false, [](const Fight& f) { Wounded(f, ElementsAre(1)); }},
     // Pellets in a narrow fan, and in one twice as wide.
     {"shotgun",
      "",
