@@ -125,7 +125,7 @@ TEST_F(AnalytcsTrackerTest, AStarReportsWhatItEarnsAndWhatItCost)
         int starsBefore;
         std::string detail;
     };
-    for (const auto& [starsBefore, detail] : {Case{2, "FinchMoney"}, Case{6, ""}, Case{9, "master_finch"}}) {
+    for (const auto& [starsBefore, detail] : {Case{2, "FinchMoney"}, Case{8, ""}, Case{9, "master_finch"}}) {
         SCOPED_TRACE(starsBefore);
         Forget();
         Preferences::SetInt("outfit_finch_stars", starsBefore);
