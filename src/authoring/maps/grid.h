@@ -87,7 +87,11 @@ public:
     }
 
 private:
-    std::size_t IndexOf(Cell cell) const { return static_cast<std::size_t>(cell.row * columns + cell.column); }
+    std::size_t IndexOf(Cell cell) const
+    {
+        return (static_cast<std::size_t>(cell.row) * static_cast<std::size_t>(columns)) +
+               static_cast<std::size_t>(cell.column);
+    }
 
     int columns;
     int rows;

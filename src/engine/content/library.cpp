@@ -214,6 +214,7 @@ void Library::BuildScene(Scene& scene, const Scene* levelScene)
     }
     std::vector<Unread> unread;
     std::vector<Object*> roots;
+    roots.reserve(blueprint->children.size());
     for (const Blueprint& root : blueprint->children) {
         roots.push_back(&MakeObjects(root, nullptr, scene, unread));
     }

@@ -116,7 +116,7 @@ Profile Profile::Through(std::span<const Vec2> corners, bool closed)
     for (std::size_t i = 0; i <= sides; ++i) {
         const Vec2 before = closed || i > 0 ? normalOf(i + count - 1) : normalOf(0);
         const Vec2 after = closed || i < sides ? normalOf(i) : before;
-        const Vec2 position = corners[i % count];
+        const Vec2& position = corners[i % count];
         if (Angle(before, after) < kSharpCorner) {
             profile.points.push_back({position, Normalized(before + after)});
         } else {
@@ -183,6 +183,7 @@ Surface Extrude(std::span<const Vec2> outline, float depth, float bevel)
 
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Vec3> corners;
+        corners.reserve(face.size());
         for (const Vec2& corner : face) {
             corners.emplace_back(corner, side * depth / 2);
         }

@@ -145,7 +145,7 @@ Ref<IGeneratable> GenerateMe::CloneIfNeeded(Ref<IGeneratable> source)
 
 Ref<IGeneratable> GenerateMe::CreateCloneForIGen(Ref<IGeneratable> asset)
 {
-    return CloneIfNeeded(std::move(asset));
+    return CloneIfNeeded(asset);
 }
 
 void GenerateMe::CreateCloneForIGenSlot(IGeneratableSlot& slot)

@@ -161,7 +161,7 @@ void UIHeroChooseElement::LockItem()
     lockSplited->GetObject().SetActive(true);
 }
 
-void UIHeroChooseElement::UnlockAnimation(std::function<void()> eventAnimationEnded)
+void UIHeroChooseElement::UnlockAnimation(const std::function<void()>& eventAnimationEnded)
 {
     Transform& lock = lockImage->GetTransform();
     Transform& top = lockTop->GetTransform();

@@ -41,7 +41,7 @@ public:
     void LockItem();
     /// The lock breaks, and the card is pressed for show.
     Routine UnlockAnimation();
-    void UnlockAnimation(std::function<void()> eventAnimationEnded);
+    void UnlockAnimation(const std::function<void()>& eventAnimationEnded);
     Routine PressTheButton();
 
     static void Describe(Type<UIHeroChooseElement>& type);

@@ -29,7 +29,7 @@ void QueuePositionsCalculator::Describe(Type<QueuePositionsCalculator>& type)
 
 void QueuePositionsCalculator::OnWake()
 {
-    delayedPositions.assign(static_cast<std::size_t>(LongestInterval() * (maxQueue + 1) + 1), Vec3());
+    delayedPositions.assign((static_cast<std::size_t>(LongestInterval()) * (maxQueue + 1)) + 1, Vec3());
     currentInterval = idleQueueInterval;
 }
 
