@@ -2,6 +2,7 @@
 #include "meta/heroes/hero_manager.h"
 #include "meta/heroes/hero_weapon_unlocker.h"
 #include "meta/rewards/hero_rewards.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 #include "support/run_test.h"
 
 namespace nightjar {
@@ -158,8 +159,8 @@ TEST_F(HeroesTest, AStarIsPaidAtItsOwnPriceAndItsWeaponIsOfferedFreeOnce)
     EXPECT_FALSE(manager.IsHeroNotified(ash));
 
     ash->Unlock();
-    unlocker.OnHeroUpgrading(ash);
-    manager.HeroMenu_EventUpgrading(ash);
+    manager.ShowScreen();
+    manager.HeroMenu()->EventUpgrading.Raise(ash);
     EXPECT_EQ(Preferences::GetInt("kTokens"), 5);
     EXPECT_EQ(Preferences::GetInt("outfit_ash_grey_stars"), 1);
     manager.RefreshNotifications();
@@ -171,10 +172,10 @@ TEST_F(HeroesTest, AStarIsPaidAtItsOwnPriceAndItsWeaponIsOfferedFreeOnce)
     EXPECT_THAT(unlocker.MakeLastHeroWeaponFree({Money, Money, WatchAd}), ElementsAre(Money, Money, Free));
     unlocker.ClearStoredWeapon();
 
-    // The second star brings no weapon.
-    unlocker.OnHeroUpgrading(ash);
-    manager.HeroMenu_EventUpgrading(ash);
+    // The second star brings no weapon, and the first one's is not offered again.
+    manager.HeroMenu()->EventUpgrading.Raise(ash);
     EXPECT_FALSE(unlocker.HasHeroWeapon());
+    manager.HeroMenu_EventClosed(false);
 }
 
 TEST_F(HeroesTest, AChangeOfHeroKeepsTheShopsItemsAndPutsHisOwnByUntilHeReturnsOrALevelFails)

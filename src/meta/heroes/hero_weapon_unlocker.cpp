@@ -4,6 +4,7 @@
 #include "meta/heroes/hero_manager.h"
 #include "meta/items/items_collection.h"
 #include "meta/items/player_item.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 
 namespace nightjar {
 
@@ -21,11 +22,14 @@ std::string NewestWeaponId(const HeroSO& hero)
 
 void HeroWeaponUnlocker::Describe(Type<HeroWeaponUnlocker>& type)
 {
+    type.Field("heroMenu", &HeroWeaponUnlocker::heroMenu).Required();
     type.Field("heroManager", &HeroWeaponUnlocker::heroManager).Required();
 }
 
 void HeroWeaponUnlocker::OnWake()
 {
+    // The manager subscribes to the menu only when it opens it, so this is heard before the star is added.
+    heroMenu->EventUpgrading.Add(this, &HeroWeaponUnlocker::OnHeroUpgrading);
     heroManager->EventHeroWasUpgraded.Add(this, &HeroWeaponUnlocker::OnHeroUpgraded);
 }
 

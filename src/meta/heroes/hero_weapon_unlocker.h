@@ -9,14 +9,12 @@ class HeroManager;
 class HeroSO;
 class ItemsCollection;
 class PlayerWeapon;
+class UIHeroMenu;
 
 /// Remembers the weapon that a hero's latest star unlocked, so that the shop's next offer can give it to him free.
 class HeroWeaponUnlocker : public Component {
 public:
     static constexpr std::string_view PREFS_LAST_UNLOCKED_WEAPON = "LastWeaponUnlocked";
-
-    /// Must hear of an upgrade before its star is added.
-    void OnHeroUpgrading(Ref<HeroSO> hero);
 
     /// Whether one is waiting, and is the selected hero's.
     bool HasHeroWeapon() const;
@@ -29,9 +27,12 @@ public:
 
 private:
     void OnWake() override;
+    /// Hears of an upgrade from the menu, before the manager adds the star.
+    void OnHeroUpgrading(Ref<HeroSO> hero);
     void OnHeroUpgraded(Ref<HeroSO> hero) const;
     static std::string lastUnlockedWeaponID();
 
+    Ref<UIHeroMenu> heroMenu;
     Ref<HeroManager> heroManager;
     std::string weaponIdBeforeUpgrade;
     bool isWeaponGiven = false;
