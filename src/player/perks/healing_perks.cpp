@@ -84,11 +84,12 @@ void HealthRegenPerk::OnStart()
 
 void HealthRegenPerk::OnFrame()
 {
-    if (!LevelStartFunctions::Instance()->GameplayStarted()) {
-        return;
+    // Only the wait for the next tick holds until play starts; a hero who comes in hurt shows his bar at once.
+    if (LevelStartFunctions::Instance()->GameplayStarted()) {
+        tickTimer += Time::Delta();
     }
-    tickTimer += Time::Delta();
     const float missing = regenAtHPPercentage * stats->HealthMax() - stats->Health();
+    // A fallen hero is not healed: he rises through his extra life, or not at all.
     if (missing < 0 || stats->IsDead()) {
         tickTimer = 0;
         return;

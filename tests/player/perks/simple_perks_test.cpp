@@ -1,3 +1,4 @@
+#include "engine/render/sprite_renderer.h"
 #include "levels/set_pieces/key_on_character.h"
 #include "meta/economy/money_adder.h"
 #include "player/character/character.h"
@@ -6,6 +7,7 @@
 #include "player/perks/jammer_perk_behaviour.h"
 #include "player/perks/simple_perks.h"
 #include "support/run_test.h"
+#include "ui/overhead/health_bar_ui.h"
 #include "units/body/enemy_ragdoll.h"
 #include "units/devices/ijammerable.h"
 #include "units/enemies/enemy_fsm.h"
@@ -73,16 +75,19 @@ TEST_F(PerksTest, CarriedPerksTakeEffectWhenPlayStartsAndEndWithTheRun)
     EXPECT_FLOAT_EQ(Stats().Armor(), 3);
 }
 
-TEST_F(PerksTest, RegenerationWaitsForPlayAndStopsJustAboveItsThreshold)
+TEST_F(PerksTest, RegenerationShowsTheBarAtOnceHealsOnlyInPlayAndStopsJustAboveItsThreshold)
 {
     AddFile("test/regen", R"(
         extends: items/perks/health_regen
         components: {HealthRegenPerk: {regenHPPercentagePerTick: 0.2, regenAtHPPercentage: 0.5, tickTime: 0.3}})");
     Preferences::SetFloat("G_Health", 1);
     EnterLevel();
+    const Ref<HealthBarUI> bar = Stats().GetInChildren<HealthBarUI>(Inactive::Include);
+    bar->FadeHealth();
     Inventory().TakeItem(Content::Load<PlayerItem>("test/regen"), true);
     RunFor(0.5f);
     EXPECT_FLOAT_EQ(Stats().Health(), 1);
+    EXPECT_FLOAT_EQ(bar->GetTransform().Find("Back")->Get<SpriteRenderer>()->GetColor().a, 1);
 
     StartPlay();
     for (const float health : {2.0f, 2.6f, 2.6f}) {
