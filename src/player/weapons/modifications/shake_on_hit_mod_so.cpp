@@ -71,7 +71,9 @@ void ShakeOnHitModSO::OnHit(Ref<WeaponGameplayController> weapon, Ref<PlayerProj
                             Ref<IHittable> target)
 {
     Electrify(weapon, target);
-    if (!chainLightning || !target.As<Damageable>()) {
+    // The lightning leaps on only from a guard.
+    const Ref<Damageable> body = target.As<Damageable>();
+    if (!chainLightning || !body || !body->GetEnemyFSM()) {
         return;
     }
     const List<Ref<IHittable>> bounces =
