@@ -15,6 +15,9 @@ constexpr float kRoll = 90;  // degrees: the blade is modelled upright and flies
 constexpr int kRicochetRays = 7;
 constexpr float kRicochetStep = 15;      // degrees between them
 constexpr float kShortestLifetime = 60;  // seconds: far more than any round trip
+// Metres. A wall behind an enemy counts only nearer than the first, and a ricochet aims only nearer than the second.
+constexpr float kFarthestWallBehind = 10000;
+constexpr float kFarthestWallAhead = 999;
 
 }  // namespace
 
@@ -122,7 +125,7 @@ bool PlayerProjectileBoomerang::OnWallHit(const RayHit& wall)
 Ref<Damageable> PlayerProjectileBoomerang::FindNearestEnemy(Vec3 pointFrom) const
 {
     Ref<Damageable> chosen;
-    float nearestWall = kInfinity;
+    float nearestWall = kFarthestWallBehind;
     const float reach = maxDistanceToWallThroughEnemy;
     for (const Ref<EnemyFSM>& enemy : EnemyCollection::Instance()->GetEnemies(pointFrom, reach, true, true)) {
         const Ray through(pointFrom, WithY(enemy->GetTransform().Position() - pointFrom, 0));
@@ -143,7 +146,7 @@ Vec3 PlayerProjectileBoomerang::FindReflectionDirection(Vec3 pointFrom, Vec3 wal
     const float side = Dot(GetFlightDirection(), alongWall) > 0 ? 1 : -1;
 
     Vec3 chosen = MirroredDirection(wallNormal);
-    float nearest = kInfinity;
+    float nearest = kFarthestWallAhead;
     for (int ray = 0; ray < kRicochetRays; ++ray) {
         const Vec3 direction = AngleAxis(static_cast<float>(ray - 1) * side * kRicochetStep, kUp) * normal;
         RayHit wall;
