@@ -64,7 +64,7 @@ HostageAI::Sex HostagesSaveLoadFunctions::FromCharToSex(char sexChar)
     if (sexChar == femaleStr.front()) {
         return HostageAI::Sex::Female;
     }
-    throw Fault(fmt::format("Unsupported character {}", sexChar));
+    throw Fault("Unsupported character");
 }
 
 }  // namespace nightjar
