@@ -17,7 +17,8 @@ public:
     bool AdditionalPoint() const { return additionalPoint; }
     int PlacesCount() const { return hostagesPoints.Count(); }
 
-    /// The place as an offset from the elevator along the world's axes. A fault past the last place.
+    /// The place as an offset from the elevator along the world's axes, not in its turned frame: the exit walks a unit
+    /// to its own position plus this offset. A fault past the last place.
     Placement GetDestinationPlacement(int hostageIndex) const;
     Placement GetGlobalPlacement(int hostageIndex) const;
 
