@@ -80,7 +80,7 @@ void Material::SetTexture(std::string_view property, Ref<Texture> texture)
     Put(textures, property, texture);
 }
 
-Tween Material::TweenColor(std::string property, Color to, float seconds)
+Tween Material::TweenColor(const std::string& property, Color to, float seconds)
 {
     const auto get = [this, property] { return GetColor(property); };
     return TweenValue(this, get, [this, property](Color color) { SetColor(property, color); }, to, seconds);
@@ -92,7 +92,7 @@ Tween Material::TweenAlpha(float to, float seconds)
     return TweenValue(this, [this] { return GetColor().a; }, set, to, seconds);
 }
 
-Tween Material::TweenFloat(std::string property, float to, float seconds)
+Tween Material::TweenFloat(const std::string& property, float to, float seconds)
 {
     const auto get = [this, property] { return GetFloat(property); };
     return TweenValue(this, get, [this, property](float value) { SetFloat(property, value); }, to, seconds);

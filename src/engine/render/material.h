@@ -50,9 +50,9 @@ public:
     void SetTexture(std::string_view property, Ref<Texture> texture);
 
     Tween TweenColor(Color to, float seconds) { return TweenColor(std::string(kColor), to, seconds); }
-    Tween TweenColor(std::string property, Color to, float seconds);
+    Tween TweenColor(const std::string& property, Color to, float seconds);
     Tween TweenAlpha(float to, float seconds);
-    Tween TweenFloat(std::string property, float to, float seconds);
+    Tween TweenFloat(const std::string& property, float to, float seconds);
 
     /// A keyword is defined as a macro in the shader, which is compiled once for each set of them.
     bool HasKeyword(std::string_view keyword) const;

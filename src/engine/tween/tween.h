@@ -104,8 +104,8 @@ Value TweenedValue(const Value& from, const Value& to, float progress)
 
 /// Tweens a float, int, vector, colour or rotation of `target`, which `get()` reads and `set(value)` writes.
 template <class Getter, class Setter>
-Tween TweenValue(const Tracked* target, Getter get, Setter set, std::decay_t<std::invoke_result_t<Getter>> to,
-                 float seconds)
+Tween TweenValue(const Tracked* target, const Getter& get, const Setter& set,
+                 std::decay_t<std::invoke_result_t<Getter>> to, float seconds)
 {
     return StartTween(target, seconds, [get, set, to] {
         return [from = get(), set, to](float progress) { set(TweenedValue(from, to, progress)); };

@@ -25,7 +25,7 @@ public:
     void UseMaterial(const Material& material) { wantedMaterial = &material; }
     /// For a space that has no masks.
     void Scale(float factor) { toWorld *= ComposeMatrix({}, {}, Vec3(factor)); }
-    void PushCut(Cut cut) { cuts.push_back(cut); }
+    void PushCut(const Cut& cut) { cuts.push_back(cut); }
     void PopCut() { cuts.pop_back(); }
 
     /// Without a texture it is plain.

@@ -28,7 +28,7 @@ private:
     void OnWake() override;
     void OnStart() override;
 
-    static inline Ref<OriginAdsRect> _Instance;
+    static inline Ref<OriginAdsRect> _Instance;  // NOLINT(bugprone-reserved-identifier): the name it has always had
 
     Ref<Rectangle> realTrans;
     Ref<Rectangle> rectTrans;
