@@ -74,6 +74,7 @@ Json StatsReport(Driver& driver, Words&)
     return {{"frames", Time::Frame()},
             {"levels_won", driver.Score().levelsWon},
             {"deaths", driver.Score().deaths},
+            {"falls", driver.Score().falls},
             {"play_s", JsonOf(static_cast<float>(driver.Score().PlayFrames()) /
                               static_cast<float>(driver.Options().framesPerSecond))},
             {"faults", driver.FaultCount()},

@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/time.h"
 #include "levels/flow/level_flow_controller.h"
+#include "player/health/player_stats_handler.h"
 
 namespace nightjar::playtest {
 
@@ -25,6 +26,7 @@ void Scoreboard::Follow()
     flow->EventGameplayStarted.Add(this, [this] {
         playing = true;
         playStart = Time::Frame();
+        FollowHero();
     });
     flow->EventGameplayEnded.Add(this, [this] {
         playing = false;
@@ -38,6 +40,15 @@ void Scoreboard::Follow()
         playing = false;
         deaths += died ? 1 : 0;
     });
+}
+
+void Scoreboard::FollowHero()
+{
+    const Ref<PlayerStatsHandler> now = Scenes::Find<PlayerStatsHandler>();
+    if (now && now != hero) {
+        hero = now;
+        hero->EventDeath.Add(this, [this] { ++falls; });
+    }
 }
 
 int Scoreboard::PlayFrames() const

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/base/ref.h"
 #include "engine/base/tracked.h"
+
+namespace nightjar {
+class PlayerStatsHandler;
+}
 
 namespace nightjar::playtest {
 
@@ -10,14 +15,17 @@ public:
     Scoreboard();
 
     int levelsWon = 0;
-    int deaths = 0;
+    int deaths = 0;        // levels failed by the hero's death
+    int falls = 0;         // times the hero went down, also those that a second life undid
     bool playing = false;  // from the start of play until the exit or a failure
     /// Frames from the start of the latest level's play to its end, or so far while it goes on.
     int PlayFrames() const;
 
 private:
     void Follow();
+    void FollowHero();
 
+    Ref<PlayerStatsHandler> hero;
     int playStart = 0;
     int playEnd = 0;
 };
