@@ -24,6 +24,7 @@ std::optional<Color> Color::FromHex(std::string_view text)
     text.remove_prefix(1);
     std::uint32_t bits = 0;
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given, no terminator is looked for
     if (std::from_chars(text.data(), end, bits, 16).ptr != end) {
         return std::nullopt;
     }

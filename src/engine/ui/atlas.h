@@ -8,7 +8,7 @@ namespace nightjar {
 /// Finds room for rectangles in a larger one, on shelves of like height.
 class ShelfPacker {
 public:
-    explicit ShelfPacker(const glm::ivec2& size) : size(size) {}
+    explicit ShelfPacker(glm::ivec2 size) : size(size) {}
 
     /// The bottom left corner, or none when it is full.
     std::optional<glm::ivec2> Place(glm::ivec2 wanted);

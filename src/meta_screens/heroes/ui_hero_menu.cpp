@@ -163,7 +163,7 @@ void UIHeroMenu::OnEventHeroChanged(int step)
     ChooseMenu_Chosen(heroesToChoose[index]);
 }
 
-void UIHeroMenu::OpenHeroWithAnimation(Ref<HeroSO> chosenHero, std::function<void()> onAnimationEnd)
+void UIHeroMenu::OpenHeroWithAnimation(Ref<HeroSO> chosenHero, const std::function<void()>& onAnimationEnd)
 {
     PointAt(chosenHero);
     heroChooseMenu->DisappearWithAnimation(chosenHero, [this, chosenHero, onAnimationEnd] {
@@ -174,7 +174,7 @@ void UIHeroMenu::OpenHeroWithAnimation(Ref<HeroSO> chosenHero, std::function<voi
     });
 }
 
-void UIHeroMenu::UpgradeOnboardingAnimationRoutine(Ref<HeroSO> hero, std::function<void()> onAnimationEnd)
+void UIHeroMenu::UpgradeOnboardingAnimationRoutine(Ref<HeroSO> hero, const std::function<void()>& onAnimationEnd)
 {
     uiBlocker->SetActive(true);
     heroInfoMenu->GiveTokensIfNeeded(hero);
@@ -186,7 +186,7 @@ void UIHeroMenu::UpgradeOnboardingAnimationRoutine(Ref<HeroSO> hero, std::functi
     });
 }
 
-void UIHeroMenu::UnlockAnimationRoutine(Ref<HeroSO> hero, std::function<void()> onAnimationEnd)
+void UIHeroMenu::UnlockAnimationRoutine(Ref<HeroSO> hero, const std::function<void()>& onAnimationEnd)
 {
     uiBlocker->SetActive(true);
     heroChooseMenu->StartRoutine(heroChooseMenu->UnlockRoutine(hero));
@@ -200,7 +200,7 @@ void UIHeroMenu::UnlockAnimationRoutine(Ref<HeroSO> hero, std::function<void()> 
     });
 }
 
-void UIHeroMenu::UpgradeOnboardingAnimationRoutine2(Ref<HeroSO> hero, std::function<void()> onAnimationEnd)
+void UIHeroMenu::UpgradeOnboardingAnimationRoutine2(Ref<HeroSO> hero, const std::function<void()>& onAnimationEnd)
 {
     ChooseMenu_Chosen(hero);
     if (onAnimationEnd) {

@@ -42,11 +42,11 @@ public:
     void RefreshHeroInfo(bool instant);
 
     /// The grid zooms into the hero's card, and his page opens.
-    void OpenHeroWithAnimation(Ref<HeroSO> chosenHero, std::function<void()> onAnimationEnd);
+    void OpenHeroWithAnimation(Ref<HeroSO> chosenHero, const std::function<void()>& onAnimationEnd);
     // The onboarding's shows, once the heroes button has opened the menu.
-    void UpgradeOnboardingAnimationRoutine(Ref<HeroSO> hero, std::function<void()> onAnimationEnd);
-    void UnlockAnimationRoutine(Ref<HeroSO> hero, std::function<void()> onAnimationEnd);
-    void UpgradeOnboardingAnimationRoutine2(Ref<HeroSO> hero, std::function<void()> onAnimationEnd);
+    void UpgradeOnboardingAnimationRoutine(Ref<HeroSO> hero, const std::function<void()>& onAnimationEnd);
+    void UnlockAnimationRoutine(Ref<HeroSO> hero, const std::function<void()>& onAnimationEnd);
+    void UpgradeOnboardingAnimationRoutine2(Ref<HeroSO> hero, const std::function<void()>& onAnimationEnd);
 
     bool IsBuilt() const { return built; }
     const List<Ref<HeroSO>>& HeroesToChoose() const { return heroesToChoose; }
