@@ -52,7 +52,7 @@ Routine AutoTestBossRewards::TestRoutine()
     MoveToNextScene();
 }
 
-Routine AutoTestBossRewards::AutoClicksRoutine(const List<Ref<UIButton>>& buttons)
+Routine AutoTestBossRewards::AutoClicksRoutine(List<Ref<UIButton>> buttons)
 {
     for (const Ref<UIButton>& button : buttons) {
         if (button && button->GetObject().IsActive()) {

@@ -19,7 +19,7 @@ protected:
 private:
     Routine TestRoutine();
     /// Presses each button that is there, as a tap would, and gives it its time whether it was there or not.
-    Routine AutoClicksRoutine(const List<Ref<UIButton>>& buttons);
+    Routine AutoClicksRoutine(List<Ref<UIButton>> buttons);
 
     List<Ref<UIButton>> _onboardingRewardedClicks;
     List<Ref<UIButton>> _noRewardedClicks;

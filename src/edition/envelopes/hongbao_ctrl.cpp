@@ -17,7 +17,7 @@ constexpr int kParametersVersion = 1;
 
 }  // namespace
 
-void HongbaoCtrl::CheckShowHongbao(Handler handlerBack)
+void HongbaoCtrl::CheckShowHongbao(const Handler& handlerBack)
 {
     PlatformUtil::GetGameConfigs([handlerBack](bool result) { Decide(result, handlerBack); }, kParametersVersion);
     // Start-up asked for the parameters; if they have come already, the decision need not wait.

@@ -19,7 +19,7 @@ public:
     static inline bool isEnable = false;
 
     /// Decides once the parameters are known, then starts the timer and offers the new-user envelope.
-    static void CheckShowHongbao(Handler handlerBack);
+    static void CheckShowHongbao(const Handler& handlerBack);
     static void ShowHongbaoWin(Handler handlerBack);
     static void ShowTixianWin(Handler handlerBack);
 

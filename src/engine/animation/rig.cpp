@@ -94,7 +94,7 @@ Rig::Frame Rig::FrameOf(int bone, std::span<const BonePose> pose) const
 void Rig::SolveLimbs(std::span<BonePose> pose, const BonePose& travelled) const
 {
     for (const Chain& chain : chains) {
-        const BonePose written = pose[chain.end];
+        const BonePose& written = pose[chain.end];
         if (chain.carrier >= 0) {
             const Frame carrier = FrameOf(chain.carrier, pose);
             const Vec3 place = carrier.position + carrier.rotation * (written.move - bones[chain.carrier].place);

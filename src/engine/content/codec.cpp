@@ -21,7 +21,7 @@ template <int Size>
 void ReadVector(Reader& reader, const Node& node, glm::vec<Size, float>& value)
 {
     const bool oneForAll = node.IsScalar() && ParseFloat(node.text);
-    if (!oneForAll && !(node.IsList() && node.items.size() == Size)) {
+    if (!oneForAll && (!node.IsList() || node.items.size() != Size)) {
         reader.Mismatch(node, fmt::format("a list of {} numbers", Size));
         return;
     }
@@ -191,6 +191,7 @@ void Codec<Gradient>::Read(Reader& reader, const Node& node, Gradient& value)
         ReadValue(reader, node, colors[0]);
     }
     std::vector<Gradient::Key> keys;
+    keys.reserve(colors.size());
     for (const auto& [time, color] : colors) {
         keys.push_back({time, color});
     }

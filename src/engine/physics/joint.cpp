@@ -4,6 +4,8 @@
 #include "engine/physics/world/physics_world.h"
 #include "engine/scene/object.h"
 
+#include <utility>
+
 namespace nightjar {
 
 NIGHTJAR_CLASS(BallJoint);
@@ -45,7 +47,7 @@ void Joint::SetAnchor(Vec3 localPoint)
 
 void Joint::SetConnectedAnchor(std::optional<Vec3> localPoint)
 {
-    connectedAnchor = localPoint;
+    connectedAnchor = std::move(localPoint);
     NoteChange();
 }
 

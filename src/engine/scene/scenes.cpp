@@ -160,6 +160,7 @@ void Scenes::UnloadAsked()
 void Scenes::UnloadAll()
 {
     std::vector<Scene*> leaving;
+    leaving.reserve(loaded.size());
     for (const auto& scene : loaded) {
         leaving.push_back(scene.get());
     }

@@ -18,6 +18,7 @@ std::optional<Number> Parse(std::string_view text)
     }
     Number value{};
     const char* end = text.data() + text.size();
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the end is given, no terminator is looked for
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }

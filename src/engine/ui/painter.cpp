@@ -96,12 +96,12 @@ void Painter::AddBox(const Rect& box, const Rect& region, Color color, Color rec
     }
 }
 
-void Painter::Trim(Cut cut)
+void Painter::Trim(const Cut& cut)
 {
     trimmed.clear();
     for (std::size_t i = 0; i < polygon.size(); ++i) {
-        const Vec2 from = polygon[i];
-        const Vec2 to = polygon[(i + 1) % polygon.size()];
+        const Vec2& from = polygon[i];
+        const Vec2& to = polygon[(i + 1) % polygon.size()];
         const float fromSide = Dot(cut.normal, from) + cut.offset;
         const float toSide = Dot(cut.normal, to) + cut.offset;
         if (fromSide >= 0) {

@@ -38,7 +38,7 @@ public:
 private:
     void CutToMask(const Mask& mask, const Transform& space);
     void AddBox(const Rect& box, const Rect& region, Color color, Color recipe);
-    void Trim(Cut cut);
+    void Trim(const Cut& cut);
 
     DrawList& list;
     const Material& usualMaterial;

@@ -509,7 +509,7 @@ void UIHeroInfoMenu::GiveTokensIfNeeded(Ref<HeroSO> forHero)
     }
 }
 
-void UIHeroInfoMenu::ForceClickOnboarding(std::function<void()> onFirstClick)
+void UIHeroInfoMenu::ForceClickOnboarding(const std::function<void()>& onFirstClick)
 {
     // Two presses are taught; a hero with fewer stars left to buy is not held up by them.
     if (hero->GetUpgradeCost(hero->GetStars() + 1) == 0) {

@@ -68,7 +68,7 @@ public:
     void GiveTokensIfNeeded(Ref<HeroSO> forHero);
     void PreUnlockProcess(Ref<HeroSO> forHero) { GiveTokensIfNeeded(forHero); }
     /// Leaves only the upgrade button to press, and points at it; `onFirstClick` follows the first press.
-    void ForceClickOnboarding(std::function<void()> onFirstClick);
+    void ForceClickOnboarding(const std::function<void()>& onFirstClick);
     /// Presents a hero just won, ending with `EventAnimationEnded`.
     void ShowUnlockProcess(bool firstTime);
 

@@ -97,7 +97,7 @@ void UIProposalScreen::Check(Complaints& complaints) const
 }
 
 void UIProposalScreen::Appear(const ShopItems& offer, const List<PurchaseModel>& purchaseModels, bool onlyOne,
-                              const std::string& showingPlace, PossibleItemsForSlot possibleItemsFunc)
+                              const std::string& showingPlace, const PossibleItemsForSlot& possibleItemsFunc)
 {
     place = showingPlace;
     shopItems = std::make_shared<ShopItems>(offer);

@@ -37,7 +37,7 @@ public:
 
     /// With `onlyOneItem` the showing closes by itself once one card has flown in.
     void Appear(const ShopItems& offer, const List<PurchaseModel>& purchaseModels, bool onlyOne,
-                const std::string& showingPlace, PossibleItemsForSlot possibleItemsFunc);
+                const std::string& showingPlace, const PossibleItemsForSlot& possibleItemsFunc);
     void Close();
     /// Only the first of a showing acts.
     void OnCloseButton();

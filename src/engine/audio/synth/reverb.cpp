@@ -70,6 +70,7 @@ void AddReverb(std::span<float> samples, const SoundRoom& room, int channel)
         walls.push_back({DelayLine(delay + offset), std::pow(0.001f, 1 / bounces)});
     }
     std::vector<DelayLine> diffusers;
+    diffusers.reserve(kDiffuserDelays.size());
     for (const std::size_t delay : kDiffuserDelays) {
         diffusers.emplace_back(delay + offset);
     }
