@@ -1,5 +1,6 @@
 #include "engine/prefs/preferences.h"
 #include "engine/ui/text.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 #include "playtest/level_entry.h"
 #include "services/edition/exchange_manager.h"
 #include "services/haptics/singleton_haptic.h"
@@ -69,6 +70,20 @@ TEST_F(MainMenuTest, MoreTokensAreOfferedOnceAfterAnUpgradeFromTheThirdContractO
     menu->HeroMenu_EventClosed(true);
     RunFor(0.2f);
     EXPECT_FALSE(IsShown("MoreTokens"));
+}
+
+TEST_F(MainMenuTest, ClosingTheHeroMenuAfterAnUpgradeBringsTheOffer)
+{
+    OpenInPack(3);
+    Find<UIHeroMenu>("HeroMenu")->EventClosed.Raise(true);
+    RunFor(2.5f);
+    EXPECT_TRUE(IsShown("MoreTokens"));
+    EXPECT_FALSE(IsShown("Start/Hint"));
+
+    Find<UIMoreTokensPopup>("MoreTokens")->Disappear();
+    RunFor(0.6f);
+    EXPECT_FALSE(IsShown("MoreTokens"));
+    EXPECT_TRUE(IsShown("Start/Hint"));
 }
 
 TEST_F(MainMenuTest, TheHeroesMarkFollowsTheNewBalance)

@@ -47,6 +47,8 @@ constexpr std::array kWaysOn{
     "UINewBossRewardScreenA.NoThanksButton",
     "UILastChancePopup.OnLoseProgressButton",
     "Restart",
+    // The offer of tokens for an advert, after a star was bought from the third contract on.
+    "UIMoreTokensPopup.Disappear",
     "UIMainMenu.OnTap",
 };
 

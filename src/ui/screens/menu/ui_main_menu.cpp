@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "foundation/timers/singleton_timer.h"
+#include "meta_screens/heroes/ui_hero_menu.h"
 #include "player/input/floating_joystick.h"
 #include "services/publishing/ads_name.h"
 #include "ui/hud/ui_infinity_loop.h"
@@ -46,6 +47,7 @@ void UIMainMenu::Describe(Type<UIMainMenu>& type)
     type.Field("tapText", &UIMainMenu::tapText).Required();
     type.Field("notificator", &UIMainMenu::notificator).Required();
     type.Field("joystick", &UIMainMenu::joystick).Required();
+    type.Field("heroMenu", &UIMainMenu::heroMenu).Required();
     type.Field("popup", &UIMainMenu::popup).Required();
     type.Field("uiShopMenu", &UIMainMenu::uiShopMenu).Required();
     type.Method("OnTap", &UIMainMenu::OnTap);
@@ -67,13 +69,16 @@ void UIMainMenu::Build(bool withMenuButtons, bool withPlayButton)
     playButton->GetObject().SetActive(false);
     if (withPlayButton) {
         PopPlayButtonIn();
-        return;
+    } else {
+        if (!withMenuButtons) {
+            uiInfinityLoop->GetTransform().SetPosition(loopTutorialPosition->Position());
+            tapBlocker->SetActive(false);
+        }
+        uiInfinityLoop->Appear();
     }
-    if (!withMenuButtons) {
-        uiInfinityLoop->GetTransform().SetPosition(loopTutorialPosition->Position());
-        tapBlocker->SetActive(false);
-    }
-    uiInfinityLoop->Appear();
+    // Built again, it still makes one offer.
+    heroMenu->EventClosed.Remove(this, &UIMainMenu::HeroMenu_EventClosed);
+    heroMenu->EventClosed.Add(this, &UIMainMenu::HeroMenu_EventClosed);
 }
 
 void UIMainMenu::PopPlayButtonIn()

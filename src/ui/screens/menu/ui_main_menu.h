@@ -10,6 +10,7 @@ class HeroesButton;
 class Rectangle;
 class Text;
 class UIButton;
+class UIHeroMenu;
 class UIInfinityLoop;
 class UIMenuButton;
 class UIMenuButtonsData;
@@ -61,6 +62,7 @@ private:
     Ref<Text> tapText;
     Ref<UIPopUpNotificator> notificator;
     Ref<FloatingJoystick> joystick;
+    Ref<UIHeroMenu> heroMenu;  // an upgrade made there is followed by the offer
     Ref<UIMoreTokensPopup> popup;
     Ref<UIShopMenu> uiShopMenu;
 
