@@ -153,7 +153,7 @@ Routine UINewBossKillScreen::FirstStage()
     shadeImage->GetObject().SetActive(true);
     co_await Seconds(0.15f);
 
-    PopIn(*ninjaImage, 1.1f, 0.75f);
+    ScaleIn(*ninjaImage, 1.1f, 0.75f, Ease::OutElastic);
     ninjaImage->SetAlpha(0);
     ninjaImage->TweenAlpha(1, 0.5f);
     PopIn(*targetText, kPopScale, 0.5f);
