@@ -25,6 +25,8 @@ void UIAdButton::Describe(Type<UIAdButton>& type)
 void UIAdButton::OnPointerUp(const Pointer& pointer)
 {
     UIButton::OnPointerUp(pointer);
+    // Only a finger lifted on the button asks for the advert, as a tap does elsewhere: sliding off, or a drag of
+    // the view the button lies in, lets the player change his mind.
     if (pointer.overPressed && !pointer.canceled && CanAct()) {
         OpenAdvert();
     }
