@@ -1,4 +1,5 @@
 #include "engine/prefs/preferences.h"
+#include "meta/customize/customize_widgets.h"
 #include "ui/canvas_test.h"
 #include "ui/wallet/path_currency_adders.h"
 #include "ui/wallet/ui_currency_adder2d.h"
@@ -178,7 +179,8 @@ TEST_F(WalletTest, TheSeparateCounterKeepsItsOwnBalanceAndHearsOnlyWhileItIsOn)
         Adder: {components: {UICurrencyAdder: {gameCurrency: interface/wallet/coin, currencyTR: ../Counter}}})");
     int changes = 0;
     UICurrencyNode::UICurrencyChanged.Add(this, [&] { ++changes; });
-    Find<UICurrencyAdder>("Adder")->AddCurrency(30, {}, 1);
+    // The room's advert button would pay through it, at the plain speed.
+    RewardCurrencyBtn::AddRewardCurrency.Raise(30, {});
     RunFor(1.4f);
     EXPECT_EQ(TextOf("Label"), "0");
     RunFor(1.3f);

@@ -4,6 +4,7 @@
 #include "engine/math/random.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tweens.h"
+#include "meta/customize/customize_widgets.h"
 #include "ui/wallet/coin_pool.h"
 #include "ui/wallet/ui_currency_node2.h"
 
@@ -93,6 +94,16 @@ void UICurrencyAdder::AddCurrency(int count, Vec3 position, float speed)
 {
     Fly(count, position, currencyTR->Position() + kDepthStep, speed);
     UICurrencyAdd.Raise(count);
+}
+
+void UICurrencyAdder::OnEnable()
+{
+    RewardCurrencyBtn::AddRewardCurrency.Add(this, &UICurrencyAdder::OnRewardCurrency);
+}
+
+void UICurrencyAdder::OnDisable()
+{
+    RewardCurrencyBtn::AddRewardCurrency.Remove(this, &UICurrencyAdder::OnRewardCurrency);
 }
 
 PathCurrencyAdder::Scatter UICurrencyAdder::GetScatter() const

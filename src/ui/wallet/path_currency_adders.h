@@ -68,6 +68,10 @@ public:
 
 private:
     void OnStart() override { FillPool(gameCurrency); }
+    void OnEnable() override;
+    void OnDisable() override;
+    /// The customisation room's advert reward, at the speed of a plain flight.
+    void OnRewardCurrency(int count, Vec3 position) { AddCurrency(count, position, 1); }
     Scatter GetScatter() const override;
     void OnCoinLanded() override { UICurrencyFlew.Raise(); }
 
