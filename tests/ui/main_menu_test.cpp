@@ -86,6 +86,19 @@ TEST_F(MainMenuTest, ClosingTheHeroMenuAfterAnUpgradeBringsTheOffer)
     EXPECT_TRUE(IsShown("Start/Hint"));
 }
 
+TEST_F(MainMenuTest, APlayButtonStillToComeIsBackOnceTheOfferHasGone)
+{
+    OpenInPack(3)->Build(true, true);
+    Find<UIHeroMenu>("HeroMenu")->EventClosed.Raise(true);
+    RunFor(2.5f);
+    EXPECT_TRUE(IsShown("MoreTokens"));
+    EXPECT_FALSE(IsShown("Start/Play"));
+
+    Find<UIMoreTokensPopup>("MoreTokens")->Disappear();
+    RunFor(0.6f);
+    EXPECT_TRUE(IsShown("Start/Play"));
+}
+
 TEST_F(MainMenuTest, TheHeroesMarkFollowsTheNewBalance)
 {
     OpenInPack(1)->Get<HeroesButton>()->ButtonInit(Find<UIMenuButton>("Buttons/Heroes"));

@@ -170,7 +170,10 @@ void UIMainMenu::HeroMenu_EventClosed(bool upgraded)
         return;
     }
     SetInteractable(false);
-    playActive = playButton->GetObject().IsActiveSelf();
+    // A play button that has yet to pop in is due as well; it must not come up over the offer, nor stay away after.
+    Transform& play = playButton->GetTransform();
+    playActive = playButton->GetObject().IsActiveSelf() || Tweens::IsTweening(&play);
+    Tweens::Kill(&play);
     loopActive = uiInfinityLoop->GetObject().IsActiveSelf();
     playButton->GetObject().SetActive(false);
     uiInfinityLoop->GetObject().SetActive(false);
@@ -187,6 +190,7 @@ void UIMainMenu::OfferMoreTokens()
 void UIMainMenu::OnPopupClosed()
 {
     SetInteractable(true);
+    playButton->GetTransform().SetLocalScale(1);
     playButton->GetObject().SetActive(playActive);
     uiInfinityLoop->GetObject().SetActive(loopActive);
 }
