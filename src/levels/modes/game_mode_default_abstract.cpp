@@ -15,7 +15,6 @@
 #include "player/character/game_connector.h"
 #include "player/health/player_stats_handler.h"
 #include "services/audio/music_player.h"
-#include "ui/screens/contract/ui_new_boss_kill_screen.h"
 #include "ui/screens/dialogs/ui_rate_us_screen.h"
 #include "units/body/damageable.h"
 #include "units/enemies/enemy_fsm.h"
@@ -50,7 +49,6 @@ void GameModeDefaultAbstract::Describe(Type<GameModeDefaultAbstract>& type)
     type.Field("enemyCollection", &GameModeDefaultAbstract::enemyCollection).Required();
     type.Field("tutorScreen", &GameModeDefaultAbstract::tutorScreen).Required();
     type.Field("uiRateUs", &GameModeDefaultAbstract::uiRateUs).Required();
-    type.Field("uiBossCardsScreen", &GameModeDefaultAbstract::uiBossCardsScreen).Required();
     type.Field("levelProgressNode", &GameModeDefaultAbstract::levelProgressNode).Required();
 }
 
@@ -106,10 +104,6 @@ void GameModeDefaultAbstract::CloseProposalScreen()
 void GameModeDefaultAbstract::WinLevel()
 {
     DLog::Log("Wins!!!");
-    if (!levelManager->IsTutorial() && levelManager->IsLastLevel()) {
-        EndContract(*uiBossCardsScreen);
-        return;
-    }
     RaiseCompleteLevel();
 }
 

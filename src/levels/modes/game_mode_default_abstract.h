@@ -11,7 +11,6 @@ class LevelProgressNodeHandler;
 class MusicPlayer;
 class PlayerStatsHandler;
 class ProposalManager;
-class UINewBossKillScreen;
 class UIProposalScreen;
 class UIRateUsScreen;
 class UITutorialFinalScreen;
@@ -42,7 +41,6 @@ protected:
     Ref<LevelProgressNodeHandler> levelProgressNode;
     Ref<MusicPlayer> musicPlayer;
     Ref<PlayerStatsHandler> playerStats;
-    Ref<UINewBossKillScreen> uiBossCardsScreen;  // the contract's end
 
 private:
     void DisableProgressBar();

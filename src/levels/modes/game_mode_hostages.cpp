@@ -14,6 +14,7 @@
 #include "player/character/game_connector.h"
 #include "services/audio/music_player.h"
 #include "ui/hud/ui_goal_counter.h"
+#include "ui/screens/contract/ui_new_boss_kill_screen.h"
 #include "units/hostages/hostage_ai.h"
 #include "units/hostages/hostage_elevator_spawner.h"
 #include "units/hostages/hostages_save_load_functions.h"
@@ -36,6 +37,7 @@ void GameModeHostages::Describe(Type<GameModeHostages>& type)
     type.Field("uiGoalCounter", &GameModeHostages::uiGoalCounter).Required();
     type.Field("widgetIcon", &GameModeHostages::widgetIcon).Required();
     type.Field("bossRewardConnector", &GameModeHostages::bossRewardConnector).Required();
+    type.Field("uiBossCardsScreen", &GameModeHostages::uiBossCardsScreen).Required();
     type.Field("refusedEntry", &GameModeHostages::refusedEntry);
 }
 

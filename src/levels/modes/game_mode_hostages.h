@@ -11,6 +11,7 @@ class HostageAI;
 class IUnit;
 class Sprite;
 class UIGoalCounter;
+class UINewBossKillScreen;
 
 /// A floor of hostages. The exit is open only while at least one freed hostage lives, and the floor is lost when all of
 /// them are dead. Whoever leaves with the hero comes up with him on the next floor of the contract; the last floor
@@ -40,6 +41,7 @@ private:
     Ref<UIGoalCounter> uiGoalCounter;
     Ref<Sprite> widgetIcon;
     Ref<BossRewardConnector> bossRewardConnector;
+    Ref<UINewBossKillScreen> uiBossCardsScreen;
     LocalizedString refusedEntry;  // what the hero is told at the closed exit
     Ref<Character> player;
     List<Ref<HostageAI>> hostages;
