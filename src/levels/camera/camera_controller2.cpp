@@ -48,7 +48,6 @@ void CameraController2::Describe(Type<CameraController2>& type)
     type.Field("armTransform", &CameraController2::armTransform).Required();
     type.Field("pivotTransform", &CameraController2::pivotTransform);
     type.Field("cameraObj", &CameraController2::cameraObj).Required();
-    type.Field("shiftDistanceMultiplier", &CameraController2::shiftDistanceMultiplier);
     type.Field("maxShiftMultiplier", &CameraController2::maxShiftMultiplier);
     type.Field("camSpeed", &CameraController2::camSpeed);
     type.Field("proposalPlacement", &CameraController2::proposalPlacement);
