@@ -28,7 +28,7 @@ void PatrolModFSM::Describe(Type<PatrolModFSM>& type)
     type.Field("rotationStyle", &PatrolModFSM::rotationStyle);
     type.Field("lookTime", &PatrolModFSM::lookTime);
     type.Field("timeOffset", &PatrolModFSM::timeOffset);
-    type.Field("walkSpeedBase", &PatrolModFSM::walkSpeedBase);
+    type.Field("walkSpeed", &PatrolModFSM::walkSpeedBase);
     type.Field("wait1", &PatrolModFSM::wait1);
     type.Field("wait2", &PatrolModFSM::wait2);
     type.Field("cycled", &PatrolModFSM::cycled);
@@ -47,7 +47,7 @@ void PatrolModFSM::CheckAuthoring(Complaints& complaints) const
         complaints.push_back("'rotationTime' must be above 0");
     }
     if (patrolMode == PatrolMode::Patrol && walkSpeedBase <= 0) {
-        complaints.push_back("'walkSpeedBase' must be above 0 for one who patrols");
+        complaints.push_back("'walkSpeed' must be above 0 for one who patrols");
     }
 }
 

@@ -59,7 +59,7 @@ private:
     RotationStyle rotationStyle = RotationStyle::LeftRight;
     float lookTime = 0;       // seconds
     float timeOffset = 0;     // lengthens the first look, to put him out of step with others
-    float walkSpeedBase = 0;  // metres a second
+    float walkSpeedBase = 0;  // metres a second; content keeps it under its older name, walkSpeed
     float wait1 = 0;          // seconds at an inner point
     float wait2 = 0;          // seconds at an end
     bool cycled = false;      // after the last point he goes on to the first
