@@ -61,7 +61,7 @@ void WanderingModFSM::Describe(Type<WanderingModFSM>& type)
     type.Extends<HearAlertMarkerModFSM>();
     type.Field("wallsMask", &WanderingModFSM::wallsMask);
     type.Field("canHear", &WanderingModFSM::canHear);
-    type.Field("hearingRangeBase", &WanderingModFSM::hearingRangeBase);
+    type.Field("hearingRange", &WanderingModFSM::hearingRangeBase);
     type.Field("wanderingState", &WanderingModFSM::wanderingState);
     type.Field("enemyRotationDuration", &WanderingModFSM::enemyRotationDuration).Required();
     type.Field("alerted", &WanderingModFSM::alerted);

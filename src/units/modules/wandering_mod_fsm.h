@@ -80,7 +80,7 @@ private:
 
     LayerMask wallsMask;
     bool canHear = false;
-    float hearingRangeBase = 0;  // metres
+    float hearingRangeBase = 0;  // metres; content keeps it under its older name, hearingRange
     WanderingState wanderingState = WanderingState::Rotate;
     std::unique_ptr<EnemyRotationDuration> enemyRotationDuration;
 
