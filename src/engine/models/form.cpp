@@ -11,6 +11,7 @@ namespace {
 
 constexpr std::array kFaceDirections{kLeft, kRight, kDown, kUp, kBack, kForward};
 constexpr int kMostSides = 64;
+constexpr int kFewestSides = 6;  // of a curve whose sides are worked out, or thinned
 
 int StepsFor(float degrees, int sides)
 {
@@ -195,7 +196,11 @@ int Form::Sides(float diameter, float detail) const
 {
     // A circle's error grows with its size and falls with the square of its sides: a mug gets 6, a head 12.
     const int even = 2 * RoundToInt(detail * (1.0f + 6.5f * std::sqrt(diameter)));
-    return sides > 0 ? sides : Clamp(even, 6, kMostSides);
+    if (sides == 0) {
+        return Clamp(even, kFewestSides, kMostSides);
+    }
+    // Sides that were counted out are never added to, but a coarser copy of the model thins them too.
+    return detail < 1 ? std::max(std::min(sides, kFewestSides), RoundToInt(sides * detail)) : sides;
 }
 
 int Form::RoundingSteps(float detail) const

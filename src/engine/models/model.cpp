@@ -49,6 +49,16 @@ MeshData Model::Build() const
     return BuildModel(*this, shapes, detail);
 }
 
+const Mesh& Model::LowDetail() const
+{
+    // About half the triangles of a body, and outlines that still hug it.
+    constexpr float kLowDetail = 0.5f;
+    if (!lowDetail) {
+        lowDetail = std::make_unique<Mesh>(BuildModel(*this, shapes, detail * kLowDetail));
+    }
+    return *lowDetail;
+}
+
 void Model::CheckMentions(const ShapeList& list) const
 {
     for (const ModelShape& shape : list.shapes) {

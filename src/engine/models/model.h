@@ -22,6 +22,9 @@ public:
     /// The bind position of whichever of two bones hangs from the other.
     Vec3 JointBetween(const std::string& bone, const std::string& other) const;
 
+    /// Built as it is, with half the detail, when first asked for.
+    const Mesh& LowDetail() const override;
+
 private:
     void OnLoad() override;
     MeshData Build() const override;
@@ -31,6 +34,7 @@ private:
     Ref<Object> skeleton;
     float detail = 1;
     ShapeList shapes;
+    mutable std::unique_ptr<Mesh> lowDetail;
 };
 
 }  // namespace nightjar

@@ -29,6 +29,8 @@ public:
     std::vector<Vec3>& EditHull() { return hull; }
     /// Changes with every edit.
     std::uint32_t Version() const { return version; }
+    /// What stands in for it at Low quality: the same shape in fewer triangles, with the same bones, or else itself.
+    virtual const Mesh& LowDetail() const { return *this; }
 
 protected:
     /// Makes the triangles when they are first needed, for a mesh that content describes in some other way.

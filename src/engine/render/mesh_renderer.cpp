@@ -31,6 +31,11 @@ Mesh& MeshRenderer::OwnMesh()
     return *ownMesh;
 }
 
+const Mesh& MeshRenderer::MeshToDraw() const
+{
+    return Quality::Level() == QualityLevel::Low ? mesh->LowDetail() : *mesh;
+}
+
 Bounds MeshRenderer::WorldBounds() const
 {
     return (mesh ? mesh->GetBounds() : Bounds()).Transformed(GetTransform().Matrix());
@@ -42,7 +47,7 @@ void MeshRenderer::Submit(DrawList& list)
     if (!mesh) {
         return;
     }
-    SubmitMesh(list, *mesh, GetTransform().Matrix());
+    SubmitMesh(list, MeshToDraw(), GetTransform().Matrix());
     if (Quality::Level() == QualityLevel::Low && CastsShadows() && MaterialToDraw().ThrowsShadows()) {
         if (const Bounds bounds = WorldBounds(); std::abs(bounds.min.y) < kNearFloor && bounds.max.y > kNearFloor) {
             SubmitBlobShadow(list, bounds, 0);

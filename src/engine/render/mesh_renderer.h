@@ -13,6 +13,8 @@ public:
     void SetMeshData(MeshData data);
     /// A mesh for this renderer alone, at first a copy of the one it shows. `Edit` it as often as you like.
     Mesh& OwnMesh();
+    /// The mesh, or at Low quality its coarser copy. Not null: check `GetMesh` first.
+    const Mesh& MeshToDraw() const;
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;

@@ -1,5 +1,7 @@
 #include "engine/render/skinned_renderer.h"
 
+#include "engine/render/quality.h"
+
 namespace nightjar {
 namespace {
 
@@ -57,7 +59,7 @@ const List<Ref<Transform>>& SkinnedRenderer::Bones() const
 
 void SkinnedRenderer::Bind() const
 {
-    if (mesh && boundTo == mesh && boundVersion == mesh->Version()) {
+    if (mesh && boundTo == mesh && boundVersion == Source().Version()) {
         return;
     }
     bones.clear();
@@ -66,7 +68,7 @@ void SkinnedRenderer::Bind() const
     if (!mesh) {
         return;
     }
-    const MeshData& data = mesh->Data();
+    const MeshData& data = Source().Data();
     for (const MeshBone& bone : data.bones) {
         bones.push_back(FindNamed(*Root(), bone.name));
         bindings.push_back({glm::inverse(bone.bindPose), std::nullopt});
@@ -79,7 +81,7 @@ void SkinnedRenderer::Bind() const
         }
     }
     boundTo = mesh;
-    boundVersion = mesh->Version();
+    boundVersion = Source().Version();
 }
 
 Mat4 SkinnedRenderer::BoneMatrix(int bone) const
@@ -100,10 +102,11 @@ Bounds SkinnedRenderer::WorldBounds() const
     return bounds.value_or(Bounds::FromCenter(GetTransform().Position(), {}));
 }
 
-const Mesh& SkinnedRenderer::PosedMesh()
+const Mesh& SkinnedRenderer::PosedMesh(bool lowDetail)
 {
+    lowDetailPosed = lowDetail;
     Bind();
-    const MeshData& rest = mesh->Data();
+    const MeshData& rest = Source().Data();
     if (!posed) {
         posed = std::make_unique<Mesh>();
     }
@@ -121,7 +124,7 @@ const Mesh& SkinnedRenderer::PosedMesh()
     }
 
     std::vector<Vertex>& vertices = posed->Edit().vertices;
-    const std::span<const Vec3> restHull = mesh->Hull();
+    const std::span<const Vec3> restHull = Source().Hull();
     std::vector<Vec3>& hull = posed->EditHull();
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& from = rest.vertices[i];
@@ -139,7 +142,7 @@ const Mesh& SkinnedRenderer::PosedMesh()
 void SkinnedRenderer::Submit(DrawList& list)
 {
     if (mesh) {
-        SubmitMesh(list, PosedMesh(), Mat4(1.0f));
+        SubmitMesh(list, PosedMesh(Quality::Level() == QualityLevel::Low), Mat4(1.0f));
         // A model on a tilted canvas stands on no floor.
         if (CastsShadows() && !IsSubmittedByOwner()) {
             SubmitBlobShadow(list, posed->GetBounds(), GetTransform().Position().y);
@@ -150,7 +153,7 @@ void SkinnedRenderer::Submit(DrawList& list)
 void SkinnedRenderer::SubmitShadow(DrawList& list)
 {
     if (mesh) {
-        SubmitMeshShadow(list, PosedMesh(), Mat4(1.0f));
+        SubmitMeshShadow(list, PosedMesh(Quality::Level() == QualityLevel::Low), Mat4(1.0f));
     }
 }
 

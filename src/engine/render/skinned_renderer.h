@@ -22,8 +22,8 @@ public:
     /// In the order of the mesh's bones.
     const List<Ref<Transform>>& Bones() const;
 
-    /// The mesh as the bones now hold it, in world space.
-    const Mesh& PosedMesh();
+    /// The mesh as the bones now hold it, in world space; at Low quality, it is drawn from the mesh's coarser copy.
+    const Mesh& PosedMesh(bool lowDetail = false);
 
     Bounds WorldBounds() const override;
     void Submit(DrawList& list) override;
@@ -42,6 +42,8 @@ private:
         std::optional<Bounds> reach;  // of the vertices that it moves, in the mesh's space
     };
 
+    /// What is posed: the mesh or its coarser copy.
+    const Mesh& Source() const { return lowDetailPosed ? mesh->LowDetail() : *mesh; }
     void Bind() const;
     /// From the mesh's space to the world, for the vertices of one bone.
     Mat4 BoneMatrix(int bone) const;
@@ -54,6 +56,7 @@ private:
     mutable List<Ref<Transform>> bones;
     mutable std::vector<Binding> bindings;
     mutable std::vector<Mat4> posedWith;
+    bool lowDetailPosed = false;
     std::unique_ptr<Mesh> posed;
 };
 

@@ -33,7 +33,7 @@ void StaticBatches::Update(std::span<Renderer* const> renderers, std::vector<Ren
 bool StaticBatches::Enlist(Renderer& renderer)
 {
     auto* still = renderer.GetObject().IsStatic() ? dynamic_cast<MeshRenderer*>(&renderer) : nullptr;
-    const Mesh* mesh = still ? still->GetMesh().Get() : nullptr;
+    const Mesh* mesh = still && still->GetMesh() ? &still->MeshToDraw() : nullptr;
     if (!mesh || still->SortingOrder() != 0 || still->Materials().Count() > mesh->Data().PartCount()) {
         return false;
     }
@@ -61,7 +61,7 @@ void StaticBatches::Build(Batch& batch)
     MeshData& merged = batch.mesh.Edit();
     merged.Clear();
     for (const Member& member : batch.members) {
-        merged.AppendPart(member.renderer->GetMesh()->Data(), member.part, member.renderer->GetTransform().Matrix());
+        merged.AppendPart(member.renderer->MeshToDraw().Data(), member.part, member.renderer->GetTransform().Matrix());
     }
     merged.vertices.shrink_to_fit();
     merged.indices.shrink_to_fit();

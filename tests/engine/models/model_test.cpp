@@ -125,6 +125,36 @@ TEST_F(ModelTest, AMirrorImageMovesWithTheTwinBoneAndBlendsNearTheJoint)
     }
 }
 
+TEST_F(ModelTest, ItsLowDetailCopyHasFewerSidesOnTheSameBones)
+{
+    // Sides that are counted out are thinned to no fewer than six, unless there were fewer, and never added to: a
+    // model of twice the detail keeps them in its copy.
+    const std::tuple<std::string_view, std::string_view, int, int> cases[] = {
+        {"sides: 16,", "", 16, 8}, {"sides: 10,", "", 10, 6},
+        {"sides: 5,", "", 5, 5},   {"sides: 16,", "detail: 2,", 16, 16},
+        {"", "", 20, 10},
+    };
+    const auto boneNames = [](const MeshData& mesh) {
+        std::vector<std::string> names;
+        std::ranges::transform(mesh.bones, std::back_inserter(names), &MeshBone::name);
+        return names;
+    };
+    int made = 0;
+    for (const auto& [sides, fields, full, low] : cases) {
+        const std::string id = fmt::format("coarse{}", ++made);
+        AddFile(id, fmt::format("{{class: Model, skeleton: skeleton, {} shapes: {{only: {{lathe: [[1, 0], [1, 1]], {} "
+                                "bone: ArmL, mirror: [X]}}}}}}",
+                                fields, sides));
+        const Model& model = *Content::Load<Model>(id);
+        const MeshData& coarse = model.LowDetail().Data();
+        // Each side of each mirror image has its wall of two triangles and one for each end.
+        EXPECT_EQ(model.Data().TriangleCount(), 8 * full) << id;
+        EXPECT_EQ(coarse.TriangleCount(), 8 * low) << id;
+        EXPECT_EQ(boneNames(coarse), boneNames(model.Data())) << id;
+        EXPECT_THAT(boneNames(coarse), ElementsAre("ArmL", "ArmR"));
+    }
+}
+
 TEST_F(ModelTest, ReportsEachMistakeAtItsLine)
 {
     AddFile("broken", R"(
