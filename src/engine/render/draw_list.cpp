@@ -40,9 +40,10 @@ bool CanJoin(const DrawList::Item& a, const DrawList::Item& b)
 
 }  // namespace
 
-void DrawList::Begin(const Viewpoint& newViewpoint)
+void DrawList::Begin(const Viewpoint& newViewpoint, Joining newJoining)
 {
     viewpoint = newViewpoint;
+    joining = newJoining;
     items.clear();
     loose.Clear();
     looseHull.clear();
@@ -91,7 +92,8 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const 
     }
     const bool outlined = shader->Outline() && material.GetFloat("_OutlineWidth") > 0;
     const bool seenThroughWalls = shader->Silhouette() && !orderedIn;
-    if (!seenThroughWalls && data.vertices.size() <= kSmallMesh && !source.scenery) {
+    const bool joins = data.vertices.size() <= kSmallMesh || joining == Joining::AllThatMove;
+    if (!seenThroughWalls && joins && !source.scenery) {
         const std::size_t firstIndex = loose.indices.size();
         const std::size_t firstVertex = loose.vertices.size();
         loose.AppendPart(data, subMesh, matrix);

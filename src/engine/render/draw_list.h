@@ -29,6 +29,9 @@ struct Masking {
 class DrawList {
 public:
     enum class Pass { Surface, Outline, Silhouette };
+    /// Which meshes are copied among their neighbours, to be drawn with them. A large one is cheaper to draw by itself,
+    /// unless all share one material, as the things that throw shadows do.
+    enum class Joining { SmallMeshes, AllThatMove };
 
     /// What is known of the renderer whose things are being added.
     struct Source {
@@ -70,7 +73,7 @@ public:
     // For the graphics.
 
     /// Empties it but keeps its memory.
-    void Begin(const Viewpoint& newViewpoint);
+    void Begin(const Viewpoint& newViewpoint, Joining newJoining = Joining::SmallMeshes);
     void BeginSource(const Source& newSource);
     /// Puts the items in drawing order and joins those that can be drawn together.
     void Finish();
@@ -87,6 +90,7 @@ private:
     void JoinLooseItems();
 
     Viewpoint viewpoint;
+    Joining joining = Joining::SmallMeshes;
     Source source;
     Masking masking;
     std::optional<RenderQueue> orderedIn;

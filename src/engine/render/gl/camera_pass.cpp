@@ -91,7 +91,7 @@ ShadowLookup CameraPass::LiveShadows(Quat sunRotation, const Camera& camera)
 {
     const bool high = Quality::Level() == QualityLevel::High;
     const int size = high ? kHighMapSize : kMediumMapSize;
-    casters.Begin(SunViewpoint(sunRotation, ShadowedSpace(list.GetViewpoint()), size));
+    casters.Begin(SunViewpoint(sunRotation, ShadowedSpace(list.GetViewpoint()), size), DrawList::Joining::AllThatMove);
     visible.AddCasters(casters, camera.layers, VisibleSet::Casters::All);
     casters.Finish();
     if (casters.Items().empty()) {
