@@ -53,6 +53,14 @@ Descent Descend(Blueprint& from, std::span<const std::string> steps, bool mustEx
 
 }  // namespace
 
+void Blueprints::Forget(std::string_view id)
+{
+    if (const auto found = composed.find(id); found != composed.end()) {
+        composed.erase(found);
+    }
+    files.Forget(id);
+}
+
 const Blueprint* Blueprints::Of(std::string_view id, SourceLine askedAt)
 {
     const Node* document = files.Document(id);

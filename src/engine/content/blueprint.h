@@ -32,6 +32,8 @@ public:
 
     /// Null if the file is broken. `askedAt` gets the blame for a file that contains itself.
     const Blueprint* Of(std::string_view id, SourceLine askedAt);
+    /// Lets go of a blueprint that nothing points into any more, and of its file; both are made again when asked for.
+    void Forget(std::string_view id);
 
 private:
     void Apply(Blueprint& blueprint, const Node& description, int depth);

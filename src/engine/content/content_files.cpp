@@ -94,6 +94,14 @@ const Node* ContentFiles::Document(std::string_view id)
     return file.document ? &*file.document : nullptr;
 }
 
+void ContentFiles::Forget(std::string_view id)
+{
+    if (const auto found = files.find(PathOf(id)); found != files.end()) {
+        found->second.parsed = false;
+        found->second.document.reset();
+    }
+}
+
 std::optional<std::string> ContentFiles::Read(const File& file)
 {
     if (file.text) {

@@ -19,8 +19,10 @@ public:
     List<std::string> IdsIn(std::string_view folder) const;
     std::optional<std::string> ReadText(std::string_view path) const;
 
-    /// A file's top-level map, which stays where it is for good. Null if there is none or it is broken.
+    /// A file's top-level map, which stays where it is until it is forgotten. Null if there is none or it is broken.
     const Node* Document(std::string_view id);
+    /// Drops a file's map, which is parsed again if it is asked for once more.
+    void Forget(std::string_view id);
     /// The same for a file outside the content folders, read anew at each call.
     std::optional<Node> Parse(const std::filesystem::path& path) { return Parse(File{path, path.string()}); }
 

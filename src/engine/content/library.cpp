@@ -221,6 +221,20 @@ void Library::BuildScene(Scene& scene, const Scene* levelScene)
     level = levelScene;
     ReadComponents(unread, std::move(roots));
     level = nullptr;
+    KeepRecent(scene.Id());
+}
+
+void Library::KeepRecent(std::string_view sceneId)
+{
+    // A level and the scenes that come with it are built again at each reload, and quickly from what is kept; the
+    // files of those played a while ago are let go, so that a long run does not hold every level that it has seen.
+    constexpr std::size_t kKeptScenes = 4;
+    std::erase(recentScenes, sceneId);
+    recentScenes.emplace_front(sceneId);
+    while (recentScenes.size() > kKeptScenes) {
+        blueprints.Forget(recentScenes.back());
+        recentScenes.pop_back();
+    }
 }
 
 Object& Library::MakeObjects(const Blueprint& blueprint, Transform* parent, Scene& scene, std::vector<Unread>& unread)

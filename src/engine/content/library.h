@@ -2,6 +2,8 @@
 
 #include "engine/content/blueprint.h"
 
+#include <deque>
+
 namespace nightjar {
 
 class Component;
@@ -60,6 +62,7 @@ private:
     Object& MakeObjects(const Blueprint& blueprint, Transform* parent, Scene& scene, std::vector<Unread>& unread);
     void ReadComponents(const std::vector<Unread>& unread, std::vector<Object*> roots);
     void CheckLater(Described& instance, SourceLine where);
+    void KeepRecent(std::string_view sceneId);
     /// Runs `read`, and after the outermost call what was put off.
     void Nested(const std::function<void()>& read);
 
@@ -74,6 +77,7 @@ private:
     int nesting = 0;
     std::vector<std::function<void()>> hooks;
     std::vector<std::function<void()>> checks;
+    std::deque<std::string> recentScenes;  // the latest first
 };
 
 }  // namespace nightjar

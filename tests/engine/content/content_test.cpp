@@ -303,6 +303,31 @@ TEST_F(ContentTest, ASceneThatIsLoadedBesideLevelsReachesIntoThemAndIsCheckedAga
                                HasSubstr("astray_blank.yaml:1: beside names the folder of the levels, not ''")}));
 }
 
+TEST_F(ContentTest, ALevelPlayedLongAgoIsBuiltAgainAsItWasWithTheSameAssetsWrittenInIt)
+{
+    AddFile("test/levels/first", R"(
+        objects:
+          Post: {components: {Sentry: {health: 7, dial: {class: Dial, value: 2}, eye: /Post/Lamp}}, children: {Lamp: }})");
+    for (int other = 0; other < 6; ++other) {
+        AddFile(fmt::format("test/levels/other{}", other), "objects: {Yard: }");
+    }
+
+    Scenes::Load("test/levels/first");
+    RunFrames();
+    const Ref<Dial> dial = Find<Sentry>("Post")->dial;
+    for (int other = 0; other < 6; ++other) {
+        Scenes::Load(fmt::format("test/levels/other{}", other));
+        RunFrames();
+    }
+    Scenes::Load("test/levels/first");
+    RunFrames();
+    const Ref<Sentry> again = Find<Sentry>("Post");
+    EXPECT_EQ(again->health, 7);
+    EXPECT_EQ(again->dial, dial);
+    EXPECT_EQ(again->eye, Find<Transform>("Lamp"));
+    EXPECT_TRUE(TakeContentErrors().empty());
+}
+
 TEST_F(ContentTest, ASceneWithErrorsNeverWakes)
 {
     LoadObjects("Guard: {components: {Sentry: {helth: 3}}}");
