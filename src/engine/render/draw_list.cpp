@@ -54,6 +54,7 @@ void DrawList::BeginSource(const Source& newSource)
 {
     source = newSource;
     masking = {};
+    posed = false;
     orderedIn.reset();
 }
 
@@ -92,8 +93,8 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const 
     }
     const bool outlined = shader->Outline() && material.GetFloat("_OutlineWidth") > 0;
     const bool seenThroughWalls = shader->Silhouette() && !orderedIn;
-    const bool joins = data.vertices.size() <= kSmallMesh || joining == Joining::AllThatMove;
-    if (!seenThroughWalls && joins && !source.scenery) {
+    const bool small = data.vertices.size() <= kSmallMesh && !seenThroughWalls;
+    if ((small || posed || joining == Joining::AllThatMove) && !source.scenery) {
         const std::size_t firstIndex = loose.indices.size();
         const std::size_t firstVertex = loose.vertices.size();
         loose.AppendPart(data, subMesh, matrix);
@@ -101,6 +102,9 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const 
         if (outlined) {
             AddLooseHull(mesh, subMesh, matrix, firstVertex);
             AddLooseItem(material, nullptr, firstIndex, Pass::Outline);
+        }
+        if (seenThroughWalls) {
+            AddLooseItem(material, nullptr, firstIndex, Pass::Silhouette);
         }
         return;
     }

@@ -66,6 +66,9 @@ public:
 
     /// Holds for what this renderer adds from now on.
     void SetMasking(const Masking& newMasking) { masking = newMasking; }
+    /// What this renderer adds from now on is posed anew in every frame, and so is sent to the graphics card anyway:
+    /// it is copied among its neighbours whatever its size, silhouette and all.
+    void SetPosed() { posed = true; }
     /// What this renderer adds from now on is drawn in just that order, in `queue`, whatever its materials say.
     /// A canvas does this, and calls `Renderer::Submit` of the models that stand between its rectangles.
     void KeepOrder(RenderQueue queue = RenderQueue::Transparent) { orderedIn = queue; }
@@ -93,6 +96,7 @@ private:
     Joining joining = Joining::SmallMeshes;
     Source source;
     Masking masking;
+    bool posed = false;
     std::optional<RenderQueue> orderedIn;
     std::vector<Item> items;
     MeshData loose;

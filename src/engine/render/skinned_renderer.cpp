@@ -142,6 +142,7 @@ const Mesh& SkinnedRenderer::PosedMesh(bool lowDetail)
 void SkinnedRenderer::Submit(DrawList& list)
 {
     if (mesh) {
+        list.SetPosed();
         SubmitMesh(list, PosedMesh(Quality::Level() == QualityLevel::Low), Mat4(1.0f));
         // A model on a tilted canvas stands on no floor.
         if (CastsShadows() && !IsSubmittedByOwner()) {

@@ -205,6 +205,27 @@ TEST_F(GraphicsTest, SmallThingsOfOneMaterialShareADrawCallAndSoDoTheirOutlines)
     EXPECT_GT(Brightness(At({0, 0.5f, 0})), 0.3f);
 }
 
+TEST_F(GraphicsTest, PosedBodiesOfOneMaterialShareTheirDrawCallsAndAllThatMovesSharesOneForItsShadows)
+{
+    AddFile("look", R"({extends: materials/hero, colors: {_SilhouetteColor: "#0f0"}})");
+    std::string objects;
+    for (int i = 0; i < 4; ++i) {
+        objects += fmt::format(
+            "Body{0}: {{position: [{1}, 0, -2], components: {{SkinnedRenderer: {{mesh: {{class: TestBox}}, material: "
+            "look}}}}}}\n"
+            "Ball{0}: {{position: [{1}, 0, 2], components: {{MeshRenderer: {{mesh: {{class: Model, shapes: {{s: "
+            "{{sphere: 1, sides: 48}}}}}}, material: materials/unlit}}}}}}\n",
+            i, i * 2 - 3);
+    }
+    Show(objects + "Wall: {use: red, static: true, position: [-3, 2, -2], scale: [2, 1, 3], components: {MeshRenderer: "
+                   "{castsShadows: false}}}");
+    Quality::SetLevel(QualityLevel::High);
+    // The bodies' surfaces, outlines, silhouettes and blobs, each ball by itself, the wall, and one for all shadows.
+    EXPECT_EQ(Figures().drawCalls, 4 + 4 + 1 + 1);
+    EXPECT_THAT(At({-2.25f, 2.5f, -1.5f}), IsNearColor(Color::Green));
+    EXPECT_THAT(At({-2.2f, 2.5f, -3.3f}), IsNearColor(Color::Red));
+}
+
 TEST_F(GraphicsTest, AnEditedMeshIsSentAgainAndADestroyedOneIsGivenBack)
 {
     // Seen through walls, so that it is drawn from its own copy on the graphics card.
