@@ -27,7 +27,8 @@ void Atmosphere::Describe(Type<Atmosphere>& type)
 
 void Atmosphere::OnWake()
 {
-    Current() = *this;
+    // Only the settings are copied: the component stays where it is.
+    Current() = static_cast<const RenderSettings&>(*this);
 }
 
 }  // namespace nightjar

@@ -76,7 +76,7 @@ std::optional<Vec2> Image::NativeSize() const
 
 Rect Image::Box() const
 {
-    const Rect area = GetRectangle().LocalRect();
+    Rect area = GetRectangle().LocalRect();
     const std::optional<Vec2> native = NativeSize();
     if (!keepAspect || !native) {
         return area;

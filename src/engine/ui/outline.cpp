@@ -6,7 +6,10 @@ namespace nightjar {
 namespace {
 
 struct Grid {
-    std::size_t Index(int x, int y) const { return static_cast<std::size_t>(y * width + x); }
+    std::size_t Index(int x, int y) const
+    {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
     std::size_t Count() const { return Index(0, height); }
 
     int width;
