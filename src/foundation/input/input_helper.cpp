@@ -8,20 +8,20 @@ namespace {
 
 constexpr DLog::Heading kHeading{.level = DLog::Level::UltraVerbose, .filter = DLog::kInputTag};
 
-Touch AsFinger(const Touch& mouse)
+void Follow(TouchCreator& finger, const Touch& mouse)
 {
-    TouchCreator finger;
     finger.SetPosition(mouse.position);
     if (mouse.phase == TouchPhase::Began) {
         DLog::Log(kHeading, "Mouse pressed");
-        return finger.Create();
+        finger.SetPhase(TouchPhase::Began);
+        finger.SetDeltaPosition({});
+        return;
     }
     if (mouse.IsOver()) {
         DLog::Log(kHeading, "Mouse unpressed");
     }
     finger.SetPhase(mouse.IsOver() ? TouchPhase::Ended : TouchPhase::Moved);
     finger.SetDeltaPosition(mouse.delta);
-    return finger.Create();
 }
 
 }  // namespace
@@ -32,10 +32,18 @@ List<Touch> InputHelper::GetTouches()
     if (const auto taps = std::ranges::count(fingers, TouchPhase::Began, &Touch::phase); taps > 0) {
         DLog::Log(kHeading, "{} taps detected", taps);
     }
-    if (fingers.empty() && !Input::Pointers().empty()) {
-        return {AsFinger(Input::Pointers().back())};
+    if (!fingers.empty()) {
+        return {fingers.begin(), fingers.end()};
     }
-    return {fingers.begin(), fingers.end()};
+    if (Input::Pointers().empty()) {
+        lastFakeTouch.reset();
+        return {};
+    }
+    if (!lastFakeTouch) {
+        lastFakeTouch.emplace();
+    }
+    Follow(*lastFakeTouch, Input::Pointers().back());
+    return {lastFakeTouch->Create()};
 }
 
 }  // namespace nightjar::inline Zantric
