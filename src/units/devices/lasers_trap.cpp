@@ -65,9 +65,7 @@ void LasersTrap::OnFrame()
     if (!LevelStartFunctions::Instance()->GameplayStarted()) {
         return;
     }
-    for (DamagedTimer& timer : damagedTimers) {
-        timer.seconds -= Time::Delta();
-    }
+    damagedTimer -= Time::Delta();
     alertedTimer -= Time::Delta();
     activatedPercentage = activatedPercentage < 1 ? activatedPercentage + Time::Delta() / activateTime : 1;
     // The rays are the cost, and every other frame is often enough.
@@ -105,23 +103,13 @@ void LasersTrap::UpdateLasers()
     }
 }
 
-float& LasersTrap::DamagedTimerOf(Ref<IUnit> unit)
-{
-    const auto found = std::ranges::find(damagedTimers, unit, &DamagedTimer::unit);
-    if (found != damagedTimers.end()) {
-        return found->seconds;
-    }
-    damagedTimers.push_back({.unit = unit, .seconds = 0});
-    return damagedTimers.back().seconds;
-}
-
 void LasersTrap::UnitCollision(Ref<IUnit> target, Vec3 impulse)
 {
     if (!target) {
         return;
     }
-    float& damagedTimer = DamagedTimerOf(target);
-    if (damagedTimer <= 0) {
+    // So two in the beams take turns, and each is jolted at every look.
+    if (damagedTimer < 0 || (damagedTimer > 0 && target != lastTarget)) {
         damagedTimer = damagePeriod;
         Electrocute(target, impulse);
     }

@@ -13,7 +13,8 @@ class MeshRenderer;
 class ParticleSystem;
 
 /// A laser trap: beams that are its children, each reaching to the first thing in its way. Whoever touches a live beam
-/// is electrocuted, at most once a `damagePeriod`, and the level's alarm goes off.
+/// is electrocuted, and the level's alarm goes off. After a jolt the trap rests for `damagePeriod`, but only towards
+/// the one it touched last: anyone else who meets a beam meanwhile is jolted at once.
 ///
 /// It is waiting, its beams folded, until play begins. Then it is live, and its beams unfold in `activateTime`,
 /// harmless until they are out. Jammed or without power it is not live: they fold away, as harmlessly, and stay
@@ -39,18 +40,11 @@ public:
     static void Describe(Type<LasersTrap>& type);
 
 private:
-    /// How long a unit is safe from the beams after a hit.
-    struct DamagedTimer {
-        Ref<IUnit> unit;
-        float seconds = 0;
-    };
-
     void OnStart() override;
     void OnFrame() override;
     void UpdateLasers();
     void UnitCollision(Ref<IUnit> target, Vec3 impulse);
     void Electrocute(Ref<IUnit> target, Vec3 impulse);
-    float& DamagedTimerOf(Ref<IUnit> unit);
     void UpdateActivation();
 
     float damagePeriod = 1;  // seconds
@@ -64,9 +58,8 @@ private:
     AudioPack::AudioPlace electrocuteSound = AudioPack::AudioPlace::MP5_Electrify;
 
     List<Ref<LaserElement>> lasers;
-    Ref<IUnit> lastTarget;
-    // Kept for each unit, so that one in the beams never shields another from them.
-    List<DamagedTimer> damagedTimers;
+    Ref<IUnit> lastTarget;   // the one touched last, whom the rest after a jolt spares
+    float damagedTimer = 0;  // seconds
     float alertedTimer = 0;  // seconds
     bool powered = true;
     bool jammed = false;

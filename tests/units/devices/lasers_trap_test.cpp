@@ -15,7 +15,7 @@ protected:
     {
         AddFile("tough_guard", R"(
             extends: enemies/rifleman
-            components: {Damageable: {health: 50}, PatrolModFSM: {patrolMode: Patrol}}
+            components: {Damageable: {health: 500}, PatrolModFSM: {patrolMode: Patrol}}
         )");
         Play("levels/laser_hall");
         gate = Find<LasersTrap>("Gate");
@@ -35,25 +35,32 @@ protected:
     List<double> heroHits;
 };
 
-TEST_F(LasersTrapTest, TwoInTheBeamsAreEachHitOnceASecond)
+TEST_F(LasersTrapTest, OneAloneIsHitOnceASecondButTwoTakeTurnsAtEveryLook)
 {
     // A second trap whose beams part: one runs east across the doorway, the other north.
     AddFile("twin_trap", "{extends: devices/laser_trap, children: {Rig/High: {rotation: [0, -90, 0]}}}");
     const Ref<LasersTrap> twin = Spawn<LasersTrap>("twin_trap", {4, 0, -6.5f});
     twin->GetTransform().SetEuler({0, 90, 0});
+    gate->PowerOff();
+    Hero().SetPosition({6, 0, -6.5f});
+    RunFor(2.55f);
+    ASSERT_EQ(heroHits.Count(), 3);
+    EXPECT_NEAR(heroHits[1] - heroHits[0], 1, 0.03);
+    EXPECT_NEAR(heroHits[2] - heroHits[1], 1, 0.03);
+
+    // The beams look every other frame, and each of the two is not the one touched last.
     const Ref<EnemyFSM> guard = Spawn<EnemyFSM>("tough_guard", {4.3f, 0, -4});
     guard->GetTransform().SetEuler({0, 0, 0});
     List<double> guardHits;
     guard->GetDamageable()->EventDamage.Add(&counter, [&](float, Vec3) { guardHits.push_back(Time::Now()); });
-    gate->PowerOff();
-    Hero().SetPosition({6, 0, -6.5f});
-    RunFor(2.55f);
-
-    ASSERT_EQ(heroHits.Count(), 3);
-    ASSERT_EQ(guardHits.Count(), 3);
+    heroHits.clear();
+    RunFor(0.2f);
+    EXPECT_GE(guardHits.Count(), 8);
+    EXPECT_GE(heroHits.Count(), 8);
     for (const List<double>* hits : {&heroHits, &guardHits}) {
-        EXPECT_NEAR((*hits)[1] - (*hits)[0], 1, 0.03);
-        EXPECT_NEAR((*hits)[2] - (*hits)[1], 1, 0.03);
+        for (int hit = 1; hit < hits->Count(); ++hit) {
+            EXPECT_NEAR((*hits)[hit] - (*hits)[hit - 1], 2 * kFrame, 0.001);
+        }
     }
     // Each jolt shows on whoever it struck.
     const Ref<Transform> onGuard = guard->GetTransform().Find("electrocuted");
@@ -72,7 +79,7 @@ TEST_F(LasersTrapTest, AGuardInTheBeamIsHurtAndRaisesTheAlarm)
     EXPECT_FALSE(watcher->GetHearing()->IsAlerted());
     const Ref<EnemyFSM> guard = Spawn<EnemyFSM>("tough_guard", doorway);
     RunFor(0.1f);
-    EXPECT_LT(guard->GetDamageable()->Health(), 50);
+    EXPECT_LT(guard->GetDamageable()->Health(), 500);
     EXPECT_TRUE(watcher->GetHearing()->IsAlerted());
 }
 
