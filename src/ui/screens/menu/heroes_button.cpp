@@ -16,6 +16,7 @@ NIGHTJAR_CLASS(HeroesButton);
 void HeroesButton::Describe(Type<HeroesButton>& type)
 {
     type.Field("manager", &HeroesButton::manager).Required();
+    type.Field("menuScreen", &HeroesButton::menuScreen).Required();
     type.Field("fadeGroups", &HeroesButton::fadeGroups);
     type.Field("ExtendShopCanvas", &HeroesButton::ExtendShopCanvas).Required();
     type.Field("tokensNode", &HeroesButton::tokensNode).Required();
@@ -47,13 +48,13 @@ void HeroesButton::OpenHeroesWindow()
 {
     PlayInterfaceSound(AudioPlace::UI_Button_Click);
     ActivateFadeGroup(false);
-    manager->HeroMenu()->EventClosed.Add(this, &HeroesButton::OnClose);
+    menuScreen->EventClosed.Add(this, &HeroesButton::OnClose);
     manager->ShowScreen();
 }
 
 void HeroesButton::OnClose(bool /*upgraded*/)
 {
-    manager->HeroMenu()->EventClosed.Remove(this, &HeroesButton::OnClose);
+    menuScreen->EventClosed.Remove(this, &HeroesButton::OnClose);
     RefreshNotification();
     ActivateFadeGroup(true);
 }

@@ -7,6 +7,7 @@ namespace nightjar {
 class CanvasGroup;
 class HeroManager;
 class UICurrencyNode2;
+class UIHeroMenu;
 class UIMenuButton;
 
 /// Works the main menu's heroes entry: marks it while an upgrade is affordable, and clears the main menu out of the
@@ -25,6 +26,7 @@ private:
     void OnTokensChanging();
 
     Ref<HeroManager> manager;
+    Ref<UIHeroMenu> menuScreen;  // the one that the manager opens
     List<Ref<CanvasGroup>> fadeGroups;
     Ref<CanvasGroup> ExtendShopCanvas;
     Ref<UICurrencyNode2> tokensNode;
