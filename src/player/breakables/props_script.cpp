@@ -59,7 +59,8 @@ void PropsScript::OnCollisionEnter(const Collision& collision)
         return;
     }
     BreakBy(collision);
-    if (contact == Contact::BreaksWithNoise) {
+    const bool withNoise = contact == Contact::BreaksWithNoise;
+    if (withNoise) {
         NoiseTransmitter::Instance()->RaiseNoise(GetTransform().Position());
     }
 }

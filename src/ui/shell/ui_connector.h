@@ -44,6 +44,7 @@ public:
     Ref<UIBossHPBar> GetUIBossHPBar() const { return uiBossHPBar; }
     Ref<UIDeathScreen> GetUIDeathScreen() const { return uiDeathScreen; }
     Ref<UITransition> GetUITransition() const { return uiTransition; }
+    Ref<UINewBossKillScreen> UIBossKillScreen() const { return uiBossKillScreen; }
 
     /// Shows or hides the native advert. The game's very first level has none.
     void PushVisible(bool visible);

@@ -95,7 +95,8 @@ Vec3 FieldOfView::DirFromAngle(float angle, bool angleIsGlobal) const
 
 FieldOfView::ViewCastInfo FieldOfView::ViewCast(float globalAngle) const
 {
-    const Ray ray(GetTransform().Position(), DirFromAngle(globalAngle, true));
+    const Vec3 tmpDir = DirFromAngle(globalAngle, true);
+    const Ray ray(GetTransform().Position(), tmpDir);
     const std::optional<RayHit> hit = Physics::CastRay(ray, viewRadius, obstacleMask);
     const float distance = hit ? hit->distance : viewRadius;
     return {.hit = hit.has_value(), .point = ray.PointAt(distance), .dst = distance, .angle = globalAngle};

@@ -105,7 +105,8 @@ void LightsaberForceSO::CreateZone()
     placed.SetLocalRotation(Quat());
     placed.SetLocalScale(Vec3(1));
     circleRenderer = zone->Add<MeshRenderer>();
-    circleRenderer->SetMeshData(MeshUtils::GetCircleMesh(kZoneUnitsPerMetre * pullDistance, kZoneRim));
+    circleFilter = circleRenderer;
+    circleFilter->SetMeshData(MeshUtils::GetCircleMesh(kZoneUnitsPerMetre * pullDistance, kZoneRim));
     circleRenderer->SetMaterial(zoneMaterial);
     circleRenderer->SetCastsShadows(false);
     zoneMaterial->SetColor(zoneMaterial->GetColor().WithAlpha(0));

@@ -49,7 +49,8 @@ private:
     AudioPlace audioPlaceForce = AudioPlace::None;
     AudioPlace audioPlaceHit = AudioPlace::None;
 
-    Ref<MeshRenderer> circleRenderer;  // which holds the disc's mesh as well
+    Ref<MeshRenderer> circleRenderer;
+    Ref<MeshRenderer> circleFilter;  // the same renderer, as the holder of the disc's mesh
 };
 
 }  // namespace nightjar
