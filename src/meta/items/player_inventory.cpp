@@ -10,7 +10,7 @@ NIGHTJAR_CLASS(PlayerInventory);
 void PlayerInventory::Describe(Type<PlayerInventory>& type)
 {
     type.Field("items", &PlayerInventory::items).Required();
-    type.Field("perksHolderPrefab", &PlayerInventory::perksHolderPrefab).Required();
+    type.Field("perksHolderTemplate", &PlayerInventory::perksHolderTemplate).Required();
 }
 
 void PlayerInventory::ClearPrefs()

@@ -36,7 +36,7 @@ public:
     List<Ref<PlayerItem>> GetTakenItems() const { return items.GetTakenItems(); }
     List<Ref<PlayerItem>> GetTakenPerks() const { return items.GetTakenPerks(); }
     List<Ref<PlayerItem>> GetTakenUpgrades() const { return items.GetTakenUpgrades(); }
-    Ref<PerksHolder> PerksHolderTemplate() const { return perksHolderPrefab; }
+    Ref<PerksHolder> PerksHolderTemplate() const { return perksHolderTemplate; }
 
     /// The live copy of the held perk of exactly this class; none while it is not in effect.
     template <std::derived_from<PlayerPerk> Perk>
@@ -65,7 +65,7 @@ private:
     void OnDestroy() override;
 
     PlayerInventoryStats stats;
-    Ref<PerksHolder> perksHolderPrefab;
+    Ref<PerksHolder> perksHolderTemplate;
 };
 
 }  // namespace nightjar
