@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 namespace nightjar {
 
@@ -107,7 +108,7 @@ template <class Getter, class Setter>
 Tween TweenValue(const Tracked* target, const Getter& get, const Setter& set,
                  std::decay_t<std::invoke_result_t<Getter>> to, float seconds)
 {
-    return StartTween(target, seconds, [get, set, to] {
+    return StartTween(target, seconds, [get, set, to = std::move(to)] {
         return [from = get(), set, to](float progress) { set(TweenedValue(from, to, progress)); };
     });
 }

@@ -17,6 +17,8 @@
 #include "ui/shell/interface_sound.h"
 #include "ui/widgets/ui_button.h"
 
+#include <utility>
+
 namespace nightjar {
 
 NIGHTJAR_CLASS(UIHeroChooseMenu);
@@ -121,12 +123,14 @@ void UIHeroChooseMenu::DisappearWithAnimation(Ref<HeroSO> hero, std::function<vo
         rectangle->SetPivot(screen / Screen::Size());
     }
     wholeCanvasGroup->TweenAlpha(0, kZoomFadeTime).SetEase(Ease::Linear);
-    rectangle->TweenScale(kZoomTo, kZoomTime).SetEase(Ease::InQuad).OnComplete([this, onDisappearEnd] {
-        GetObject().SetActive(false);
-        if (onDisappearEnd) {
-            onDisappearEnd();
-        }
-    });
+    rectangle->TweenScale(kZoomTo, kZoomTime)
+        .SetEase(Ease::InQuad)
+        .OnComplete([this, onDisappearEnd = std::move(onDisappearEnd)] {
+            GetObject().SetActive(false);
+            if (onDisappearEnd) {
+                onDisappearEnd();
+            }
+        });
 }
 
 void UIHeroChooseMenu::ShowUnlockProcess(Ref<HeroSO> hero)
