@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
-#include <utility>
 
 namespace nightjar {
 
@@ -106,9 +105,9 @@ Value TweenedValue(const Value& from, const Value& to, float progress)
 /// Tweens a float, int, vector, colour or rotation of `target`, which `get()` reads and `set(value)` writes.
 template <class Getter, class Setter>
 Tween TweenValue(const Tracked* target, const Getter& get, const Setter& set,
-                 std::decay_t<std::invoke_result_t<Getter>> to, float seconds)
+                 const std::decay_t<std::invoke_result_t<Getter>>& to, float seconds)
 {
-    return StartTween(target, seconds, [get, set, to = std::move(to)] {
+    return StartTween(target, seconds, [get, set, to] {
         return [from = get(), set, to](float progress) { set(TweenedValue(from, to, progress)); };
     });
 }
