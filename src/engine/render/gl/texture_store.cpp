@@ -34,7 +34,7 @@ GLuint TextureStore::Bind(Texture& texture, int unit)
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
-    const Texture::Rows rows = texture.TakeChangedRows();
+    Texture::Rows rows = texture.TakeChangedRows();
     const bool resized = std::exchange(copy.settings, texture.Settings()) != texture.Settings();
     if (!resized && rows.first == rows.end) {
         return copy.name;
@@ -42,15 +42,37 @@ GLuint TextureStore::Bind(Texture& texture, int unit)
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (resized || texture.Bytes().empty()) {
         Allocate(texture);
+        copy.mipmaps = {};
+        rows = {0, texture.Height()};
     } else {
         const std::size_t start = static_cast<std::size_t>(rows.first) * texture.Width() * texture.BytesPerPixel();
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, FormatOf(texture),
                         GL_UNSIGNED_BYTE, texture.Bytes().data() + start);
     }
     if (texture.Settings().mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        UpdateMipmaps(copy, texture, rows);
     }
     return copy.name;
+}
+
+void TextureStore::UpdateMipmaps(Copy& copy, const Texture& texture, Texture::Rows rows)
+{
+    const std::vector<Mipmaps::Band> bands = copy.mipmaps.Update(texture.Bytes(), texture.Width(), texture.Height(),
+                                                                 texture.BytesPerPixel(), rows.first, rows.end);
+    const GLenum format = FormatOf(texture);
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        const Mipmaps::Level& level = copy.mipmaps.Levels()[index];
+        const auto [first, end] = bands[index];
+        const GLint number = static_cast<GLint>(index) + 1;
+        if (first == 0 && end == level.height) {
+            glTexImage2D(GL_TEXTURE_2D, number, texture.Settings().format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8,
+                         level.width, level.height, 0, format, GL_UNSIGNED_BYTE, level.bytes.data());
+        } else {
+            const std::size_t start = static_cast<std::size_t>(first) * level.width * texture.BytesPerPixel();
+            glTexSubImage2D(GL_TEXTURE_2D, number, 0, first, level.width, end - first, format, GL_UNSIGNED_BYTE,
+                            level.bytes.data() + start);
+        }
+    }
 }
 
 void TextureStore::Sweep()
