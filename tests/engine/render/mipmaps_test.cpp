@@ -1,5 +1,6 @@
 #include "engine/render/mipmaps.h"
 
+#include <map>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -7,61 +8,80 @@
 namespace nightjar {
 namespace {
 
+/// What the graphics card would hold of each level, from the rows that it was given.
+struct Card {
+    void Update(std::span<const std::uint8_t> picture, int width, int height, int first, int end)
+    {
+        mipmaps.Update(picture, width, height, depth, first, end,
+                       [this](int level, int levelWidth, int from, int to, std::span<const std::uint8_t> rows) {
+                           std::vector<std::uint8_t>& held = levels[level];
+                           const std::size_t start = static_cast<std::size_t>(from) * levelWidth * depth;
+                           held.resize(std::max(held.size(), start + rows.size()));
+                           EXPECT_EQ(rows.size(), static_cast<std::size_t>(to - from) * levelWidth * depth);
+                           std::ranges::copy(rows, held.begin() + static_cast<std::ptrdiff_t>(start));
+                           sizes[level] = {levelWidth, static_cast<int>(held.size()) / (levelWidth * depth)};
+                           ++uploads;
+                       });
+    }
+
+    int depth = 1;
+    Mipmaps mipmaps;
+    std::map<int, std::vector<std::uint8_t>> levels;
+    std::map<int, std::pair<int, int>> sizes;
+    int uploads = 0;
+};
+
 TEST(MipmapsTest, EachLevelAveragesFourTexelsOfTheOneAboveDownToOne)
 {
     // Two texels of one byte a row: 0, 4 / 8, 15, and 50, 100 above them, a row that an odd height leaves out.
-    const std::vector<std::uint8_t> picture{0, 4, 8, 15, 50, 100};
-    Mipmaps mipmaps;
-    const std::vector<Mipmaps::Band> bands = mipmaps.Update(picture, 2, 3, 1, 0, 3);
-    ASSERT_EQ(mipmaps.Levels().size(), 1);
-    EXPECT_EQ(mipmaps.Levels()[0].bytes, std::vector<std::uint8_t>{7});  // 27 / 4, rounded
-    ASSERT_EQ(bands.size(), 1);
-    EXPECT_EQ(bands[0].end, 1);
+    Card card;
+    card.Update(std::vector<std::uint8_t>{0, 4, 8, 15, 50, 100}, 2, 3, 0, 3);
+    EXPECT_EQ(card.levels, (std::map<int, std::vector<std::uint8_t>>{{1, {7}}}));  // 27 / 4, rounded
 
-    const std::vector<std::pair<std::pair<int, int>, std::vector<std::pair<int, int>>>> sizes{
-        {{8, 2}, {{4, 1}, {2, 1}, {1, 1}}},
-        {{5, 3}, {{2, 1}, {1, 1}}},
-        {{1, 4}, {{1, 2}, {1, 1}}},
+    const std::vector<std::pair<std::pair<int, int>, std::map<int, std::pair<int, int>>>> cases{
+        {{8, 2}, {{1, {4, 1}}, {2, {2, 1}}, {3, {1, 1}}}},
+        {{5, 3}, {{1, {2, 1}}, {2, {1, 1}}}},
+        {{1, 4}, {{1, {1, 2}}, {2, {1, 1}}}},
+        {{64, 32}, {{1, {32, 16}}, {2, {16, 8}}, {3, {8, 4}}, {4, {4, 2}}, {5, {2, 1}}, {6, {1, 1}}}},
         {{1, 1}, {}},
     };
-    for (const auto& [size, expected] : sizes) {
+    for (const auto& [size, expected] : cases) {
         const auto [width, height] = size;
-        const std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * height * 4, 200);
-        Mipmaps levels;
-        levels.Update(texels, width, height, 4, 0, height);
-        std::vector<std::pair<int, int>> made;
-        for (const Mipmaps::Level& level : levels.Levels()) {
-            made.emplace_back(level.width, level.height);
-            EXPECT_THAT(level.bytes, testing::Each(200)) << width << "x" << height;
+        Card levels{.depth = 4};
+        levels.Update(std::vector<std::uint8_t>(static_cast<std::size_t>(width) * height * 4, 200), width, height, 0,
+                      height);
+        EXPECT_EQ(levels.sizes, expected) << width << "x" << height;
+        for (const auto& [level, bytes] : levels.levels) {
+            EXPECT_THAT(bytes, testing::Each(200)) << width << "x" << height << " level " << level;
         }
-        EXPECT_EQ(made, expected) << width << "x" << height;
     }
 }
 
 TEST(MipmapsTest, RowsThatChangeGiveTheSameLevelsAsMakingThemAfresh)
 {
+    // Tall enough that the small levels, which are kept, are reached from rows of the large ones made anew.
     constexpr int kWidth = 37;
-    constexpr int kHeight = 21;
-    constexpr int kDepth = 4;
+    constexpr int kHeight = 75;
     std::mt19937 random(7);
-    std::vector<std::uint8_t> picture(kWidth * kHeight * kDepth);
+    std::vector<std::uint8_t> picture(static_cast<std::size_t>(kWidth) * kHeight * 4);
     std::ranges::generate(picture, [&] { return static_cast<std::uint8_t>(random()); });
-    Mipmaps kept;
-    kept.Update(picture, kWidth, kHeight, kDepth, 0, kHeight);
+    Card kept{.depth = 4};
+    kept.Update(picture, kWidth, kHeight, 0, kHeight);
 
-    for (const auto [first, end] : {std::pair(5, 9), std::pair(0, 1), std::pair(20, 21), std::pair(10, 11)}) {
-        std::fill(picture.begin() + first * kWidth * kDepth, picture.begin() + end * kWidth * kDepth, 255);
-        const std::vector<Mipmaps::Band> bands = kept.Update(picture, kWidth, kHeight, kDepth, first, end);
-        Mipmaps fresh;
-        fresh.Update(picture, kWidth, kHeight, kDepth, 0, kHeight);
-        ASSERT_EQ(kept.Levels().size(), fresh.Levels().size());
-        // The top row of an odd height is in no smaller level; any other reaches them all.
-        ASSERT_EQ(bands.size(), first == kHeight - 1 ? 0 : kept.Levels().size()) << first;
-        for (std::size_t index = 0; index < bands.size(); ++index) {
-            EXPECT_EQ(kept.Levels()[index].bytes, fresh.Levels()[index].bytes) << first << " " << index;
-            EXPECT_LT(bands[index].first, bands[index].end);
-            EXPECT_LE(bands[index].end, kept.Levels()[index].height);
-        }
+    for (const auto [first, end] : {std::pair(5, 9), std::pair(0, 1), std::pair(40, 41), std::pair(63, 75)}) {
+        std::fill(picture.begin() + first * kWidth * 4, picture.begin() + end * kWidth * 4, 255);
+        kept.uploads = 0;
+        kept.Update(picture, kWidth, kHeight, first, end);
+        Card fresh{.depth = 4};
+        fresh.Update(picture, kWidth, kHeight, 0, kHeight);
+        EXPECT_EQ(kept.levels, fresh.levels) << first;
+        EXPECT_EQ(kept.uploads, 6) << "each level, down to 1x1, has rows that the change reaches";
+    }
+
+    // Cleared, whatever it held.
+    kept.Update({}, kWidth, kHeight, 0, kHeight);
+    for (const auto& [level, bytes] : kept.levels) {
+        EXPECT_THAT(bytes, testing::Each(0)) << level;
     }
 }
 

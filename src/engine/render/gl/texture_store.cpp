@@ -1,11 +1,23 @@
 #include "engine/render/gl/texture_store.h"
 
+#include <algorithm>
+
 namespace nightjar {
 namespace {
 
 GLenum FormatOf(const Texture& texture)
 {
     return texture.Settings().format == PixelFormat::Alpha ? GL_RED : GL_RGBA;
+}
+
+/// How many pictures a mipmapped texture has, itself included.
+GLsizei LevelsOf(const TextureSettings& settings)
+{
+    GLsizei levels = 1;
+    for (int side = std::max(settings.width, settings.height); side > 1; side /= 2) {
+        ++levels;
+    }
+    return levels;
 }
 
 void Allocate(const Texture& texture)
@@ -16,8 +28,17 @@ void Allocate(const Texture& texture)
     if (texture.Bytes().empty()) {
         clear.resize(static_cast<std::size_t>(settings.width) * settings.height * texture.BytesPerPixel());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, alpha ? GL_R8 : GL_RGBA8, settings.width, settings.height, 0, FormatOf(texture),
-                 GL_UNSIGNED_BYTE, clear.empty() ? texture.Bytes().data() : clear.data());
+    const GLenum inside = alpha ? GL_R8 : GL_RGBA8;
+    const std::uint8_t* pixels = clear.empty() ? texture.Bytes().data() : clear.data();
+    if (settings.mipmaps) {
+        // Room for every level at once, which the levels are then written into.
+        glTexStorage2D(GL_TEXTURE_2D, LevelsOf(settings), inside, settings.width, settings.height);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, settings.width, settings.height, FormatOf(texture), GL_UNSIGNED_BYTE,
+                        pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, inside, settings.width, settings.height, 0, FormatOf(texture), GL_UNSIGNED_BYTE,
+                     pixels);
+    }
     SetSampling(settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                 settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, alpha ? GL_ONE : GL_RED);
@@ -30,12 +51,17 @@ void Allocate(const Texture& texture)
 
 GLuint TextureStore::Bind(Texture& texture, int unit)
 {
+    const auto found = copies.find(texture.GetIdentity());
+    const bool resized = found == copies.end() || found->second.settings != texture.Settings();
+    if (found != copies.end() && resized) {
+        copies.erase(found);  // as the room for a mipmapped one cannot be changed
+    }
     Copy& copy = copies[texture.GetIdentity()];
+    copy.settings = texture.Settings();
     glActiveTexture(GL_TEXTURE0 + unit);
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
     Texture::Rows rows = texture.TakeChangedRows();
-    const bool resized = std::exchange(copy.settings, texture.Settings()) != texture.Settings();
     if (!resized && rows.first == rows.end) {
         return copy.name;
     }
@@ -57,22 +83,12 @@ GLuint TextureStore::Bind(Texture& texture, int unit)
 
 void TextureStore::UpdateMipmaps(Copy& copy, const Texture& texture, Texture::Rows rows)
 {
-    const std::vector<Mipmaps::Band> bands = copy.mipmaps.Update(texture.Bytes(), texture.Width(), texture.Height(),
-                                                                 texture.BytesPerPixel(), rows.first, rows.end);
     const GLenum format = FormatOf(texture);
-    for (std::size_t index = 0; index < bands.size(); ++index) {
-        const Mipmaps::Level& level = copy.mipmaps.Levels()[index];
-        const auto [first, end] = bands[index];
-        const GLint number = static_cast<GLint>(index) + 1;
-        if (first == 0 && end == level.height) {
-            glTexImage2D(GL_TEXTURE_2D, number, texture.Settings().format == PixelFormat::Alpha ? GL_R8 : GL_RGBA8,
-                         level.width, level.height, 0, format, GL_UNSIGNED_BYTE, level.bytes.data());
-        } else {
-            const std::size_t start = static_cast<std::size_t>(first) * level.width * texture.BytesPerPixel();
-            glTexSubImage2D(GL_TEXTURE_2D, number, 0, first, level.width, end - first, format, GL_UNSIGNED_BYTE,
-                            level.bytes.data() + start);
-        }
-    }
+    copy.mipmaps.Update(
+        texture.Bytes(), texture.Width(), texture.Height(), texture.BytesPerPixel(), rows.first, rows.end,
+        [format](int level, int width, int first, int end, std::span<const std::uint8_t> bytes) {
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, end - first, format, GL_UNSIGNED_BYTE, bytes.data());
+        });
 }
 
 void TextureStore::Sweep()
