@@ -62,33 +62,39 @@ GLuint TextureStore::Bind(Texture& texture, int unit)
     glBindTexture(GL_TEXTURE_2D, copy.name);
 
     Texture::Rows rows = texture.TakeChangedRows();
-    if (!resized && rows.first == rows.end) {
+    const std::vector<Texture::Written> written = texture.TakeWritten();
+    if (!resized && rows.first == rows.end && written.empty()) {
         return copy.name;
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (resized || texture.Bytes().empty()) {
+    const GLenum format = FormatOf(texture);
+    if (resized || (rows.first != rows.end && texture.Bytes().empty())) {
         Allocate(texture);
         copy.mipmaps = {};
         rows = {0, texture.Height()};
-    } else {
+    } else if (rows.first != rows.end) {
         const std::size_t start = static_cast<std::size_t>(rows.first) * texture.Width() * texture.BytesPerPixel();
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, FormatOf(texture),
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.end - rows.first, format,
                         GL_UNSIGNED_BYTE, texture.Bytes().data() + start);
     }
-    if (texture.Settings().mipmaps) {
-        UpdateMipmaps(copy, texture, rows);
+    const auto upload = [format](const Mipmaps::Block& block) {
+        glTexSubImage2D(GL_TEXTURE_2D, block.level, block.x, block.y, block.width, block.height, format,
+                        GL_UNSIGNED_BYTE, block.bytes.data());
+    };
+    const bool mipmaps = texture.Settings().mipmaps;
+    if (mipmaps && rows.first != rows.end) {
+        copy.mipmaps.Update(texture.Bytes(), texture.Width(), texture.Height(), texture.BytesPerPixel(), rows.first,
+                            rows.end, upload);
+    }
+    for (const Texture::Written& block : written) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, block.x, block.y, block.width, block.height, format, GL_UNSIGNED_BYTE,
+                        block.bytes.data());
+        if (mipmaps) {
+            copy.mipmaps.Add(block.bytes, block.x, block.y, block.width, block.height, texture.Width(),
+                             texture.Height(), texture.BytesPerPixel(), upload);
+        }
     }
     return copy.name;
-}
-
-void TextureStore::UpdateMipmaps(Copy& copy, const Texture& texture, Texture::Rows rows)
-{
-    const GLenum format = FormatOf(texture);
-    copy.mipmaps.Update(
-        texture.Bytes(), texture.Width(), texture.Height(), texture.BytesPerPixel(), rows.first, rows.end,
-        [format](int level, int width, int first, int end, std::span<const std::uint8_t> bytes) {
-            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, end - first, format, GL_UNSIGNED_BYTE, bytes.data());
-        });
 }
 
 void TextureStore::Sweep()

@@ -25,8 +25,6 @@ private:
         Mipmaps mipmaps;
     };
 
-    static void UpdateMipmaps(Copy& copy, const Texture& texture, Texture::Rows rows);
-
     std::map<Identity, Copy> copies;
 };
 
