@@ -24,20 +24,29 @@ void Allocate(const Texture& texture)
 {
     const TextureSettings& settings = texture.Settings();
     const bool alpha = settings.format == PixelFormat::Alpha;
-    std::vector<std::uint8_t> clear;
-    if (texture.Bytes().empty()) {
-        clear.resize(static_cast<std::size_t>(settings.width) * settings.height * texture.BytesPerPixel());
-    }
     const GLenum inside = alpha ? GL_R8 : GL_RGBA8;
-    const std::uint8_t* pixels = clear.empty() ? texture.Bytes().data() : clear.data();
+    const bool clear = texture.Bytes().empty();
     if (settings.mipmaps) {
         // Room for every level at once, which the levels are then written into.
         glTexStorage2D(GL_TEXTURE_2D, LevelsOf(settings), inside, settings.width, settings.height);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, settings.width, settings.height, FormatOf(texture), GL_UNSIGNED_BYTE,
-                        pixels);
     } else {
         glTexImage2D(GL_TEXTURE_2D, 0, inside, settings.width, settings.height, 0, FormatOf(texture), GL_UNSIGNED_BYTE,
-                     pixels);
+                     nullptr);
+    }
+    if (!clear) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, settings.width, settings.height, FormatOf(texture), GL_UNSIGNED_BYTE,
+                        texture.Bytes().data());
+    } else {
+        // A few rows at a time, from a small buffer rather than one of the whole size, which would go on taking room
+        // after it is let go.
+        constexpr std::size_t kClearBytes = 64 * 1024;
+        const std::size_t row = static_cast<std::size_t>(settings.width) * texture.BytesPerPixel();
+        const int rows = static_cast<int>(std::max<std::size_t>(1, kClearBytes / row));
+        const std::vector<std::uint8_t> zeros(row * std::min(rows, settings.height));
+        for (int first = 0; first < settings.height; first += rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, settings.width, std::min(rows, settings.height - first),
+                            FormatOf(texture), GL_UNSIGNED_BYTE, zeros.data());
+        }
     }
     SetSampling(settings.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR,
                 settings.repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
