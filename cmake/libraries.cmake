@@ -5,13 +5,12 @@ find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
-find_package(yaml-cpp REQUIRED)
 
-pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET box2d bullet freetype2 glesv2 openal sdl2 sqlite3 stb)
+pkg_check_modules(Wrapped REQUIRED IMPORTED_TARGET box2d bullet freetype2 glesv2 openal sdl2 sqlite3 stb yaml-0.1)
 
 # What the engine wraps. No header of the engine's interface includes any of it.
 add_library(wrapped_libraries INTERFACE)
-target_link_libraries(wrapped_libraries INTERFACE PkgConfig::Wrapped yaml-cpp Recast Detour DetourCrowd mbedcrypto)
+target_link_libraries(wrapped_libraries INTERFACE PkgConfig::Wrapped Recast Detour DetourCrowd mbedcrypto)
 
 # What every file may use.
 add_library(common_libraries INTERFACE)

@@ -16,6 +16,10 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     if (!inside || bytes.size() != depth * width * height) {
         throw Fault("the pixels do not fit the texture");
     }
+    if (!settings.kept) {
+        written.push_back({x, y, width, height, {bytes.begin(), bytes.end()}});
+        return;
+    }
     pixels.resize(depth * Width() * Height());
     for (int row = 0; row < height; ++row) {
         std::ranges::copy(bytes.subspan(depth * width * row, depth * width),
@@ -34,6 +38,7 @@ void Texture::Reset(const TextureSettings& newSettings)
 {
     settings = newSettings;
     pixels.clear();
+    written.clear();
     changed = {0, Height()};
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/vertex.h"
 
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace nightjar {
@@ -19,6 +20,9 @@ struct TextureSettings {
     PixelFormat format = PixelFormat::Rgba;
     bool repeats = false;
     bool mipmaps = false;  ///< for a picture that is also shown at under half its size
+    /// Off for a picture that is only ever written into, such as an atlas: what is written goes to the graphics card
+    /// and is let go. A mipmapped one must then be written in whole squares of eight by eight texels.
+    bool kept = true;
 
     bool operator==(const TextureSettings&) const = default;
 };
@@ -30,6 +34,14 @@ public:
     struct Rows {
         int first = 0;
         int end = 0;
+    };
+    /// A rectangle written into a picture that is not kept.
+    struct Written {
+        int x = 0;
+        int y = 0;
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> bytes;
     };
 
     Texture() = default;
@@ -47,14 +59,17 @@ public:
     /// Starts afresh, clear all over.
     void Reset(const TextureSettings& newSettings);
 
-    /// Empty until something is written.
+    /// Empty until something is written, and always for a picture that is not kept.
     std::span<const std::uint8_t> Bytes() const { return pixels; }
     Color Pixel(int x, int y) const;
 
     /// For the graphics: comes before each frame that shows it, while other things can still be drawn.
     virtual void PrepareToDraw() {}
-    /// For the graphics: the rows written since the last call.
+    /// For the graphics: the rows written since the last call; for a picture that is not kept, all of them when it
+    /// has been cleared.
     Rows TakeChangedRows();
+    /// For the graphics: what has been written into a picture that is not kept since the last call, in order.
+    std::vector<Written> TakeWritten() { return std::exchange(written, {}); }
 
 protected:
     TextureSettings settings;
@@ -62,6 +77,7 @@ protected:
 private:
     std::vector<std::uint8_t> pixels;
     Rows changed;
+    std::vector<Written> written;
 };
 
 /// A texture that a camera draws into. Its picture lives on the graphics card only.

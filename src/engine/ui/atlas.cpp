@@ -94,7 +94,7 @@ SpritePicture SpriteAtlas::Add(glm::ivec2 size, std::span<const PackedColor> pix
     for (std::size_t index = 0;; ++index) {
         if (index == pages.size()) {
             const glm::ivec2 pageSize = glm::max(kSpritePage, padded);
-            const TextureSettings settings{.width = pageSize.x, .height = pageSize.y, .mipmaps = true};
+            const TextureSettings settings{.width = pageSize.x, .height = pageSize.y, .mipmaps = true, .kept = false};
             pages.push_back({std::make_unique<Texture>(settings), ShelfPacker(pageSize)});
         }
         Page& page = pages[index];

@@ -263,7 +263,7 @@ TEST_F(ContentTest, OneRunListsEveryErrorWithItsFileAndLine)
         {"scale: 1\nlayer: Sky", "expected a layer's name or number"},
         {"scale: 1\nscale: 2", "'scale' is given twice"},
         {"scale: 1\nsize: 2", "an object has no 'size'"},
-        {"scale: 1\nposition: [1, 2}", "illegal flow end"},
+        {"scale: 1\nposition: [1, 2}", "did not find expected ',' or ']'"},
         {"objects:\n  A: {components: {Sentry: {eye: $level/B}}}", "nothing is at '$level/B'"},
     };
     std::vector<testing::Matcher<std::string>> expected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/gl_object.h"
+#include "engine/render/mipmaps.h"
 #include "engine/render/texture.h"
 
 #include <map>
@@ -20,6 +21,8 @@ private:
     struct Copy {
         GlTexture name;
         std::optional<TextureSettings> settings;
+        /// Made here rather than by the graphics card, which would make every level again for each changed row.
+        Mipmaps mipmaps;
     };
 
     std::map<Identity, Copy> copies;
