@@ -22,6 +22,9 @@
 #include "units/model/enemy_collection.h"
 #include "units/perception/field_of_view.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <deque>
 #include <span>
 
