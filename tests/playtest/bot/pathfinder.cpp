@@ -161,9 +161,11 @@ Vec3 Pathfinder::HeadingOnMap(Vec3 hero)
                                                                    : Vec3();
         }
     }
-    // Once he is seen there is nothing to gain by sneaking.
+    // Once he is seen there is nothing to gain by sneaking. But when there is a way out, he leaves even a guard who
+    // sees him once he has long gone without a kill: a shieldman may have backed into a corner, shield first.
+    const bool hunting = Time::Now() - lastKillAt < kHuntLimit || !LevelEndNode::Instance();
     for (const Cone& cone : cones) {
-        if (cone.Covers(hero, 0) && Navigation::FindPath(hero, cone.apex).complete) {
+        if (hunting && cone.Covers(hero, 0) && Navigation::FindPath(hero, cone.apex).complete) {
             goal = ApproachPoint(hero, *cone.guard);
             return AvoidCones(hero, HeadingTo(hero, *goal), {}, puddles);
         }
