@@ -1,6 +1,7 @@
 #include "playtest/bot/pathfinder.h"
 
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
@@ -21,10 +22,18 @@
 #include "units/model/enemy_collection.h"
 #include "units/perception/field_of_view.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <span>
+
 namespace nightjar::playtest {
 namespace {
 
 constexpr LayerMask kWalls{1053440};
+// What stops him: walls, furniture, doors, glass and props.
+constexpr LayerMask kSolids{(1U << 9) | (1U << 12) | (1U << 14) | (1U << 15) | (1U << 20)};
 constexpr float kSightHeight = 0.25f;
 
 // Metres.
@@ -37,11 +46,19 @@ constexpr float kCornerReached = 0.25f;
 constexpr float kHeroRadius = 0.35f;
 constexpr float kPuddleRadius = 0.55f;  // of a boss's trail
 constexpr float kClearOfBoss = 2.5f;
+constexpr float kBudge = 0.3f;   // as far as he must get to have moved at all
+constexpr float kCell = 0.2f;    // of the grid he feels his way round on
+constexpr float kFeelReach = 6;  // on each side of him
+constexpr float kBodyHeight = 0.5f;
+constexpr float kSqueeze = 0.3f;  // the room he needs on each side, a little less than he is wide
+constexpr std::array kDetourTargets{2.5f, 3.5f, 4.5f, 5.5f};  // metres along the map's way
 
 // Seconds.
 constexpr double kPatience = 5;
 constexpr double kBoldness = 2;
 constexpr double kHuntLimit = 40;  // without a kill; then he leaves the rest alone
+constexpr double kBlocked = 1.5;   // of steering without getting anywhere
+constexpr double kLongestDetour = 4;
 
 Vec3 Level(Vec3 vector)
 {
@@ -52,6 +69,47 @@ bool IsClear(Vec3 from, Vec3 to)
 {
     const Vec3 way = Level(to - from);
     return !Physics::CastRay({Level(from) + kUp * kSightHeight, Normalized(way)}, Length(way), kWalls);
+}
+
+/// Whether he fits there, standing up, clear of all that would stop him.
+bool HasRoom(Vec3 point)
+{
+    for (const Ref<Collider>& solid : Physics::CollidersInSphere(Level(point) + kUp * kBodyHeight, kSqueeze, kSolids)) {
+        if (!solid->IsTrigger()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether he can walk straight there without running into anything.
+bool IsOpen(Vec3 from, Vec3 to)
+{
+    const float length = Distance(Level(from), Level(to));
+    for (float along = kCell; along < length; along += kCell) {
+        if (!HasRoom(from + (to - from) * (along / length))) {
+            return false;
+        }
+    }
+    return HasRoom(to);
+}
+
+/// The points that far along the path, of those that it is long enough for.
+List<Vec3> PointsAlong(const NavPath& path, std::span<const float> distances)
+{
+    List<Vec3> points;
+    float walked = 0;
+    std::size_t next = 0;
+    for (int i = 1; i < path.corners.Count() && next < distances.size(); ++i) {
+        const Vec3 from = path.corners[i - 1];
+        const float length = Distance(Level(from), Level(path.corners[i]));
+        while (next < distances.size() && walked + length >= distances[next]) {
+            points.push_back(from + (path.corners[i] - from) * ((distances[next] - walked) / length));
+            ++next;
+        }
+        walked += length;
+    }
+    return points;
 }
 
 }  // namespace
@@ -74,6 +132,17 @@ bool Pathfinder::Zone::Covers(Vec3 point, float margin) const
 Vec3 Pathfinder::ChooseHeading(Vec3 hero)
 {
     NoteProgress(hero);
+    if (const std::optional<Vec3> round = FollowDetour(hero)) {
+        return *round;
+    }
+    const Vec3 heading = HeadingOnMap(hero);
+    NoteBlocking(hero, heading);
+    return heading;
+}
+
+Vec3 Pathfinder::HeadingOnMap(Vec3 hero)
+{
+    goal.reset();
     const List<Cone> cones = Cones();
     const List<Zone> zones = Zones();
 
@@ -92,10 +161,13 @@ Vec3 Pathfinder::ChooseHeading(Vec3 hero)
                                                                    : Vec3();
         }
     }
-    // Once he is seen there is nothing to gain by sneaking.
+    // Once he is seen there is nothing to gain by sneaking. But when there is a way out, he leaves even a guard who
+    // sees him once he has long gone without a kill: a shieldman may have backed into a corner, shield first.
+    const bool hunting = Time::Now() - lastKillAt < kHuntLimit || !LevelEndNode::Instance();
     for (const Cone& cone : cones) {
-        if (cone.Covers(hero, 0) && Navigation::FindPath(hero, cone.apex).complete) {
-            return AvoidCones(hero, HeadingTo(hero, ApproachPoint(hero, *cone.guard)), {}, puddles);
+        if (hunting && cone.Covers(hero, 0) && Navigation::FindPath(hero, cone.apex).complete) {
+            goal = ApproachPoint(hero, *cone.guard);
+            return AvoidCones(hero, HeadingTo(hero, *goal), {}, puddles);
         }
     }
 
@@ -106,11 +178,11 @@ Vec3 Pathfinder::ChooseHeading(Vec3 hero)
     if (!errand && !quarry && !captive && !exit) {
         return {};
     }
-    const Vec3 goal = errand    ? *errand
-                      : quarry  ? ApproachPoint(hero, *quarry)
-                      : captive ? *captive
-                                : exit->GetTransform().Position();
-    const Vec3 wanted = HeadingTo(hero, goal);
+    goal = errand    ? *errand
+           : quarry  ? ApproachPoint(hero, *quarry)
+           : captive ? *captive
+                     : exit->GetTransform().Position();
+    const Vec3 wanted = HeadingTo(hero, *goal);
     const bool pouncing = quarry && Distance(hero, quarry->Position()) < kPounceDistance;
     const Vec3 heading = pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones);
     return heading == Vec3() ? heading : AvoidCones(hero, heading, {}, puddles);
@@ -263,6 +335,95 @@ Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, con
         }
     }
     return {};
+}
+
+void Pathfinder::NoteBlocking(Vec3 hero, Vec3 heading)
+{
+    if (heading == Vec3() || !goal || Distance(Level(hero), Level(pushedFrom)) > kBudge) {
+        pushedFrom = hero;
+        pushingSince = Time::Now();
+        return;
+    }
+    if (Time::Now() - pushingSince < kBlocked) {
+        return;
+    }
+    pushedFrom = hero;
+    pushingSince = Time::Now();
+    PlanDetour(hero, *goal);
+}
+
+/// A way on a grid round him, through the cells he fits in, to the nearest point a little further along the map's way
+/// that he can get to. Loose crates, which the map's way goes through, can leave him in a pocket against a wall.
+void Pathfinder::PlanDetour(Vec3 hero, Vec3 to)
+{
+    // Or, when the way is shorter than that, its end.
+    List<Vec3> targets = PointsAlong(Navigation::FindPath(hero, to), kDetourTargets);
+    targets.push_back(to);
+    constexpr int kSide = static_cast<int>(2 * kFeelReach / kCell) + 1;
+    constexpr int kMiddle = kSide / 2;
+    const auto cellOf = [&](Vec3 point) {
+        return std::pair(kMiddle + static_cast<int>(std::lround((point.x - hero.x) / kCell)),
+                         kMiddle + static_cast<int>(std::lround((point.z - hero.z) / kCell)));
+    };
+    const auto pointOf = [&](int column, int row) {
+        return Vec3(hero.x + static_cast<float>(column - kMiddle) * kCell, hero.y,
+                    hero.z + static_cast<float>(row - kMiddle) * kCell);
+    };
+    // Each cell's way back towards him, once it is reached: -1 where not yet, -2 where he does not fit.
+    std::vector<int> cameFrom(kSide * kSide, -1);
+    const int start = kMiddle * kSide + kMiddle;
+    cameFrom[start] = start;
+    std::deque<int> open{start};
+    while (!open.empty()) {
+        const int cell = open.front();
+        open.pop_front();
+        for (const auto [dx, dz] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}) {
+            const int column = cell % kSide + dx;
+            const int row = cell / kSide + dz;
+            if (column < 0 || row < 0 || column >= kSide || row >= kSide) {
+                continue;
+            }
+            const int next = row * kSide + column;
+            if (cameFrom[next] == -1) {
+                cameFrom[next] = HasRoom(pointOf(column, row)) ? cell : -2;
+                if (cameFrom[next] >= 0) {
+                    open.push_back(next);
+                }
+            }
+        }
+    }
+    for (const Vec3& target : targets) {
+        const auto [column, row] = cellOf(target);
+        if (column < 0 || row < 0 || column >= kSide || row >= kSide || cameFrom[row * kSide + column] < 0) {
+            continue;
+        }
+        detour.clear();
+        for (int cell = row * kSide + column; cell != start; cell = cameFrom[cell]) {
+            detour.push_back(pointOf(cell % kSide, cell / kSide));
+        }
+        std::ranges::reverse(detour);
+        detourUntil = Time::Now() + kLongestDetour;
+        return;
+    }
+}
+
+std::optional<Vec3> Pathfinder::FollowDetour(Vec3 hero)
+{
+    while (!detour.empty() && Distance(Level(hero), Level(detour.front())) < kCornerReached) {
+        detour.erase(detour.begin());
+    }
+    if (detour.empty() || Time::Now() > detourUntil) {
+        detour.clear();
+        return std::nullopt;
+    }
+    // He heads for the furthest of the next few steps that he can see, which smooths the grid's corners.
+    Vec3 aim = detour.front();
+    for (int i = 1; i < std::min(detour.Count(), 4); ++i) {
+        if (IsOpen(hero, detour[i])) {
+            aim = detour[i];
+        }
+    }
+    return Normalized(Level(aim - hero));
 }
 
 void Pathfinder::NoteProgress(Vec3 hero)

@@ -15,13 +15,22 @@ namespace nightjar::playtest {
 /// Decides where the bot's hero goes next: onto a floor button that still has power to cut, round the cones, beams and
 /// circles of light, and always clear of a boss's puddles and of a boss who runs from a blow, to the back of the
 /// nearest guard, to a key when a locked door bars the way, and when none is left within reach, to the cages of the
-/// hostages and then to the exit. It knows only what the screen shows a player.
+/// hostages and then to the exit. It knows only what the screen shows a player. The map's way takes no account of what
+/// can be shoved about; when that pins him against a wall, he feels his way round it as a player would.
 class Pathfinder {
 public:
     /// A level direction, or zero to stand and wait.
     Vec3 ChooseHeading(Vec3 hero);
 
 private:
+    /// The heading for the map's way to whatever he is after; it sets `goal`.
+    Vec3 HeadingOnMap(Vec3 hero);
+    /// Notes whether he is running into something, and when he has been for a while, plans a way round it.
+    void NoteBlocking(Vec3 hero, Vec3 heading);
+    void PlanDetour(Vec3 hero, Vec3 to);
+    /// The next step of the way round, or none once it is walked or given up.
+    std::optional<Vec3> FollowDetour(Vec3 hero);
+
     struct Cone {
         bool Covers(Vec3 point, float margin) const;
 
@@ -53,6 +62,11 @@ private:
     static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones);
     void NoteProgress(Vec3 hero);
 
+    std::optional<Vec3> goal;  // where the map's way leads him now
+    List<Vec3> detour;         // round what he ran into, to where the map's way is open again
+    double detourUntil = 0;
+    Vec3 pushedFrom;  // where he stood when he last moved freely
+    double pushingSince = 0;
     Vec3 anchor;  // where he last was when he had got somewhere
     double anchoredAt = 0;
     double boldUntil = 0;  // until then he ignores the cones
