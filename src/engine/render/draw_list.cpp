@@ -109,17 +109,39 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const 
         return;
     }
 
+    AddMeshItems(mesh, data.Part(subMesh), matrix, material);
+}
+
+void DrawList::AddMeshParts(const Mesh& mesh, int firstPart, int lastPart, const Mat4& matrix, const Material& material)
+{
+    if (!source.scenery || firstPart == lastPart) {
+        for (int part = firstPart; part <= lastPart; ++part) {
+            AddMesh(mesh, part, matrix, material);
+        }
+        return;
+    }
+    const MeshData& data = mesh.Data();
+    const SubMesh first = data.Part(firstPart);
+    const SubMesh last = data.Part(lastPart);
+    if (material.GetShader()) {
+        AddMeshItems(mesh, {first.firstIndex, last.firstIndex + last.indexCount - first.firstIndex}, matrix, material);
+    }
+}
+
+void DrawList::AddMeshItems(const Mesh& mesh, SubMesh range, const Mat4& matrix, const Material& material)
+{
+    const Shader* shader = material.GetShader().Get();
     const auto add = [&](Pass pass) {
         Item& item = AddItem(material, pass);
         item.mesh = &mesh;
-        item.range = data.Part(subMesh);
+        item.range = range;
         item.matrix = matrix;
     };
     add(Pass::Surface);
-    if (outlined) {
+    if (shader->Outline() && material.GetFloat("_OutlineWidth") > 0) {
         add(Pass::Outline);
     }
-    if (seenThroughWalls) {
+    if (shader->Silhouette() && !orderedIn) {
         add(Pass::Silhouette);
     }
 }

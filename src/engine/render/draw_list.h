@@ -63,6 +63,8 @@ public:
     /// The same for quads: four vertices each, clockwise.
     void AddQuads(std::span<const Vertex> vertices, const Material& material, Texture* texture = nullptr);
     void AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const Material& material);
+    /// The parts from `firstPart` to `lastPart`, which lie one after another, as if they were one.
+    void AddMeshParts(const Mesh& mesh, int firstPart, int lastPart, const Mat4& matrix, const Material& material);
 
     /// Holds for what this renderer adds from now on.
     void SetMasking(const Masking& newMasking) { masking = newMasking; }
@@ -88,6 +90,7 @@ public:
 
 private:
     Item& AddItem(const Material& material, Pass pass);
+    void AddMeshItems(const Mesh& mesh, SubMesh range, const Mat4& matrix, const Material& material);
     void AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex, Pass pass = Pass::Surface);
     void AddLooseHull(const Mesh& mesh, int subMesh, const Mat4& matrix, std::size_t firstVertex);
     void JoinLooseItems();

@@ -1,13 +1,71 @@
 #include "engine/render/static_batches.h"
 
+#include <limits>
+
 namespace nightjar {
 namespace {
 
-// Metres. Levels run along z, so that is where leaving out pays.
-constexpr float kPatchWidth = 8;
+// Metres. Levels run along z, so that is where leaving out pays: a level is no wider than what the screen shows,
+// and patches centred on x = 0 hold all of one across.
+constexpr float kPatchWidth = 32;
 constexpr float kPatchLength = 5;
+constexpr int kLongRow = std::numeric_limits<int>::min();
+
+int RowOf(Vec3 point)
+{
+    return FloorToInt(point.z / kPatchLength);
+}
+
+int ColumnOf(Vec3 point)
+{
+    return FloorToInt(point.x / kPatchWidth + 0.5f);
+}
+
+/// Puts the triangles in order of the rows that their middles lie in, and makes each row a part.
+void SortIntoRows(MeshData& mesh, std::vector<Bounds>& rows)
+{
+    struct Triangle {
+        int row;
+        std::size_t first;
+    };
+    std::vector<Triangle> triangles;
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 middle = (mesh.vertices[mesh.indices[i]].position + mesh.vertices[mesh.indices[i + 1]].position +
+                             mesh.vertices[mesh.indices[i + 2]].position) /
+                            3.0f;
+        triangles.push_back({RowOf(middle), i});
+    }
+    std::ranges::stable_sort(triangles, {}, &Triangle::row);
+    std::vector<VertexIndex> sorted;
+    sorted.reserve(mesh.indices.size());
+    for (std::size_t t = 0; t < triangles.size(); ++t) {
+        if (t == 0 || triangles[t].row != triangles[t - 1].row) {
+            mesh.subMeshes.push_back({static_cast<int>(sorted.size()), 0});
+            rows.emplace_back(Bounds{mesh.vertices[mesh.indices[triangles[t].first]].position,
+                                     mesh.vertices[mesh.indices[triangles[t].first]].position});
+        }
+        for (std::size_t corner = 0; corner < 3; ++corner) {
+            const VertexIndex index = mesh.indices[triangles[t].first + corner];
+            sorted.push_back(index);
+            rows.back().Include(mesh.vertices[index].position);
+        }
+        mesh.subMeshes.back().indexCount += 3;
+    }
+    mesh.indices.swap(sorted);
+}
 
 }  // namespace
+
+std::optional<std::pair<int, int>> StaticBatches::RowsInside(const Batch& batch, const Frustum& frustum)
+{
+    std::optional<std::pair<int, int>> inside;
+    for (int row = 0; row < std::ssize(batch.rows); ++row) {
+        if (frustum.Touches(batch.rows[row])) {
+            inside = {inside ? inside->first : row, row};
+        }
+    }
+    return inside;
+}
 
 void StaticBatches::Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest)
 {
@@ -38,19 +96,22 @@ bool StaticBatches::Enlist(Renderer& renderer)
         return false;
     }
     const Transform& transform = still->GetTransform();
-    const Vec3 center = transform.PointToWorld(mesh->GetBounds().Center());
+    const Bounds bounds = mesh->GetBounds().Transformed(transform.Matrix());
+    const Vec3 center = bounds.Center();
+    const bool isLong = RowOf(bounds.min) != RowOf(bounds.max) && bounds.Size().z > kPatchLength;
     const int layer = still->GetObject().Layer();
     for (int part = 0; part < mesh->Data().PartCount(); ++part) {
         Material& material = still->MaterialToDraw(part);
         const bool casts = still->CastsShadows() && material.ThrowsShadows();
         // A floor is a few triangles, which cost less than the draw calls that splitting them would.
         const bool whole = material.queue == RenderQueue::Ground;
-        const int row = whole ? 0 : FloorToInt(center.z / kPatchLength);
-        const int column = whole ? 0 : FloorToInt(center.x / kPatchWidth);
+        const int row = whole ? 0 : isLong ? kLongRow : RowOf(center);
+        const int column = whole ? 0 : ColumnOf(center);
         Batch& batch = batches[{material.GetIdentity(), layer, casts, row, column}];
         batch.material = material;
         batch.layer = layer;
         batch.castsShadows = casts;
+        batch.isLong = row == kLongRow;
         batch.candidates.push_back({still, mesh->GetIdentity(), mesh->Version(), transform.PoseVersion(), part});
     }
     return true;
@@ -62,6 +123,12 @@ void StaticBatches::Build(Batch& batch)
     merged.Clear();
     for (const Member& member : batch.members) {
         merged.AppendPart(member.renderer->MeshToDraw().Data(), member.part, member.renderer->GetTransform().Matrix());
+    }
+    batch.rows.clear();
+    if (batch.isLong) {
+        SortIntoRows(merged, batch.rows);
+    } else if (!merged.indices.empty()) {
+        batch.rows.push_back(merged.ComputeBounds());
     }
     merged.vertices.shrink_to_fit();
     merged.indices.shrink_to_fit();

@@ -8,7 +8,9 @@
 namespace nightjar {
 
 /// Merges the meshes of static objects, by material and by patch of ground, so that a level takes a few draw calls
-/// and what is out of sight can still be left out.
+/// and what is out of sight can still be left out. What is longer than a patch, such as the walls of a whole level,
+/// is merged with its like along the level, its triangles in order of rows as long as a patch: each row is a part of
+/// the batch's mesh, and the rows in sight are drawn in one call.
 ///
 /// Nobody needs to tell it of a change: it compares each batch with its members, and builds it again if they differ.
 class StaticBatches {
@@ -29,6 +31,9 @@ public:
         Ref<Material> material;
         int layer = 0;
         bool castsShadows = false;
+        bool isLong = false;
+        /// Round each part of the mesh.
+        std::vector<Bounds> rows;
         std::vector<Member> members;
         std::vector<Member> candidates;
     };
@@ -37,11 +42,13 @@ public:
     void Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest);
 
     auto All() const { return std::views::values(batches); }
+    /// The first and the last part of a batch that touch the frustum, if any do.
+    static std::optional<std::pair<int, int>> RowsInside(const Batch& batch, const Frustum& frustum);
     /// Changes whenever a batch that casts shadows does.
     int CasterVersion() const { return casterVersion; }
 
 private:
-    /// Material, layer, shadows, row and column.
+    /// Material, layer, shadows, row and column. What is longer than a patch has a row of its own.
     using Key = std::tuple<Identity, int, bool, int, int>;
 
     bool Enlist(Renderer& renderer);

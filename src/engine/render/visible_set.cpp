@@ -21,9 +21,12 @@ void VisibleSet::AddVisible(DrawList& list, LayerMask layers) const
 {
     const Frustum& frustum = list.GetViewpoint().frustum;
     for (const StaticBatches::Batch& batch : batches.All()) {
-        if (layers.Contains(batch.layer) && frustum.Touches(batch.mesh.GetBounds())) {
+        if (!layers.Contains(batch.layer)) {
+            continue;
+        }
+        if (const auto rows = StaticBatches::RowsInside(batch, frustum)) {
             list.BeginSource({.center = batch.mesh.GetBounds().Center(), .scenery = true});
-            list.AddMesh(batch.mesh, 0, Mat4(1.0f), *batch.material);
+            list.AddMeshParts(batch.mesh, rows->first, rows->second, Mat4(1.0f), *batch.material);
         }
     }
     for (Renderer* renderer : unbatched) {
@@ -44,8 +47,11 @@ void VisibleSet::AddCasters(DrawList& list, LayerMask layers, Casters which) con
     const Frustum& frustum = list.GetViewpoint().frustum;
     list.BeginSource({.scenery = true});
     for (const StaticBatches::Batch& batch : batches.All()) {
-        if (batch.castsShadows && layers.Contains(batch.layer) && frustum.Touches(batch.mesh.GetBounds())) {
-            list.AddMesh(batch.mesh, 0, Mat4(1.0f), Rendering::ShadowMaterial());
+        if (!batch.castsShadows || !layers.Contains(batch.layer)) {
+            continue;
+        }
+        if (const auto rows = StaticBatches::RowsInside(batch, frustum)) {
+            list.AddMeshParts(batch.mesh, rows->first, rows->second, Mat4(1.0f), Rendering::ShadowMaterial());
         }
     }
     if (which == Casters::Scenery) {

@@ -177,6 +177,27 @@ TEST_F(GraphicsTest, SceneryIsBatchedAndCulledAndABatchFollowsItsMembers)
     EXPECT_THAT(At({2, 0.5f, 0}), IsNearColor(Color::Black));
 }
 
+TEST_F(GraphicsTest, SceneryLongerThanAPatchIsDrawnInOneCallAndOnlyWhereItIsInSight)
+{
+    Show("Long: {use: red, static: true}");
+    MeshData boxes;
+    constexpr int kBoxes = 200;
+    for (int i = 0; i < kBoxes; ++i) {
+        boxes.Append(BoxData(), ComposeMatrix(Vec3(0, 0, i - kBoxes / 2), Quat(), Vec3(1)));
+    }
+    Find<MeshRenderer>("Long")->SetMeshData(std::move(boxes));
+    const DrawFigures figures = Figures();
+    EXPECT_EQ(figures.drawCalls, 1 + 1) << "the row and its shadow";
+    EXPECT_LT(figures.triangles, kBoxes * 12 / 4);
+    EXPECT_THAT(At({0, 0.5f, 0}), IsNearColor(Color::White));
+    EXPECT_THAT(At({0, 0.5f, 3}), IsNearColor(Color::White));
+
+    Camera::Main()->GetTransform().SetPosition({0, 10, 97});
+    EXPECT_LT(Figures().triangles, kBoxes * 12 / 4);
+    EXPECT_THAT(At({0, 0.5f, 99}), IsNearColor(Color::White));
+    EXPECT_THAT(At({0, 0.5f, 101}), IsNearColor(Color::Black)) << "past the last box";
+}
+
 TEST_F(GraphicsTest, SpritesShareADrawCallAndKeepTheirOrder)
 {
     AddFile("card", "{rotation: [90, 0, 0], components: {SpriteRenderer: {sprite: {size: 100}}}}");
