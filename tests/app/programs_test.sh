@@ -153,7 +153,7 @@ test_a_real_window_takes_a_drag_and_escape_at_any_size() {
     # Escape asks whether to leave; QUIT is where it is drawn in a 450x800 window. Escape is pressed again on each try,
     # as a press that falls in a level's loading is not seen, and a second one leaves an open dialog as it is. Once the
     # window is gone the game is on its way out, which can take a while under the sanitizers.
-    for _ in {1..50}; do
+    for _ in {1..200}; do
         xwininfo -id "$window" >/dev/null 2>&1 || break
         xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
         sleep 0.3
