@@ -123,10 +123,15 @@ bool Pathfinder::Cone::Covers(Vec3 point, float margin) const
 
 bool Pathfinder::Zone::Covers(Vec3 point, float margin) const
 {
+    return Off(point) < radius + margin;
+}
+
+float Pathfinder::Zone::Off(Vec3 point) const
+{
     const Vec3 along = Level(to - from);
     const float share =
         LengthSquared(along) > 0 ? std::clamp(Dot(Level(point - from), along) / LengthSquared(along), 0.0f, 1.0f) : 0;
-    return Length(Level(point - (from + along * share))) < radius + margin;
+    return Length(Level(point - (from + along * share)));
 }
 
 Vec3 Pathfinder::ChooseHeading(Vec3 hero)
@@ -325,11 +330,35 @@ Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, con
         return wanted;
     }
     // He backs away only from a cone that is about to reach him; otherwise he goes round, or waits.
-    const float widest = isWatched(hero) ? 180 : 80;
+    const bool caught = isWatched(hero);
+    const float widest = caught ? 180 : 80;
     for (float turn = 20; turn <= widest; turn += 20) {
         for (const float side : {turn, -turn}) {
             const Vec3 heading = AngleAxis(side, kUp) * wanted;
             if (const Vec3 ahead = hero + heading * kLookAhead; IsClear(hero, ahead) && !isWatched(ahead)) {
+                return heading;
+            }
+        }
+    }
+    if (!caught) {
+        return {};
+    }
+    // A circle of light is wider than a step, so every step out of it starts inside it; waiting there is waiting to be
+    // shot. He takes the step nearest his way that leads no deeper into what covers him and into nothing new.
+    const auto isDeeper = [&](Vec3 ahead) {
+        return std::ranges::any_of(cones,
+                                   [&](const Cone& cone) {
+                                       return cone.Covers(ahead, kConeMargin) && !cone.Covers(hero, kConeMargin);
+                                   }) ||
+               std::ranges::any_of(zones, [&](const Zone& zone) {
+                   return zone.Covers(ahead, kConeMargin) &&
+                          (!zone.Covers(hero, kConeMargin) || zone.Off(ahead) <= zone.Off(hero));
+               });
+    };
+    for (float turn = 0; turn <= 180; turn += 20) {
+        for (const float side : {turn, -turn}) {
+            const Vec3 heading = AngleAxis(side, kUp) * wanted;
+            if (const Vec3 ahead = hero + heading * kLookAhead; IsClear(hero, ahead) && !isDeeper(ahead)) {
                 return heading;
             }
         }

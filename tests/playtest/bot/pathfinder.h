@@ -44,6 +44,8 @@ private:
     /// What a device shows as dangerous: a circle of light, or a beam.
     struct Zone {
         bool Covers(Vec3 point, float margin) const;
+        /// How far the point is from its middle line.
+        float Off(Vec3 point) const;
 
         Vec3 from;
         Vec3 to;  // the same as `from` for a circle
