@@ -2,6 +2,7 @@
 #include "engine/platform/folders.h"
 
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include <gmock/gmock.h>
@@ -119,6 +120,45 @@ TEST(QuickYaml, ReadsThePlainShapeAsLibyamlDoesAndLeavesTheRestToIt)
     for (const auto& [text, quick] : cases) {
         EXPECT_EQ(ReadQuicklyAsLibyamlDoes(std::string(text), "case.yaml"), quick) << text;
     }
+}
+
+TEST(QuickYaml, MangledContentReadsAsLibyamlReadsItWhereverItIsReadQuickly)
+{
+    std::vector<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(FindContentFolder())) {
+        if (entry.is_regular_file() && entry.path().extension() == ".yaml") {
+            texts.push_back(TextOf(entry.path()));
+        }
+    }
+    // Each of the characters that the quick reading must tell apart, in one, two or three places of a file.
+    constexpr std::string_view kCharacters = " \n-:#'\"[]{},|>&*!?.a0\\~";
+    std::mt19937 random(7);
+    int quick = 0;
+    for (int round = 0; round < 20'000; ++round) {
+        std::string text = texts[random() % texts.size()].substr(0, 3000);
+        for (int edits = 1 + static_cast<int>(random() % 3); edits > 0 && !text.empty(); --edits) {
+            const std::size_t at = random() % text.size();
+            const char character = kCharacters[random() % kCharacters.size()];
+            switch (random() % 4) {
+            case 0:
+                text.erase(at, 1);
+                break;
+            case 1:
+                text.insert(at, 1, character);
+                break;
+            case 2:
+                text[at] = character;
+                break;
+            default:
+                text.insert(at, "  ");
+            }
+        }
+        quick += ReadQuicklyAsLibyamlDoes(text, "mangled.yaml") ? 1 : 0;
+        if (testing::Test::HasFailure()) {
+            FAIL() << "mangled into:\n" << text;
+        }
+    }
+    EXPECT_GT(quick, 1000);  // so that the agreement is tested at all
 }
 
 TEST(QuickYaml, NestingTooDeepIsLeftToLibyaml)
