@@ -74,9 +74,26 @@ List<const GameMessage*> GameMessages::All()
 
 const GameMessage* GameMessages::Find(std::string_view code)
 {
-    const List<const GameMessage*> all = All();
-    const auto found = std::ranges::find(all, code, &GameMessage::Code);
-    return found == all.end() ? nullptr : *found;
+    // Asked for each text that content names, so each file answers from an index of its own rather than a list of all.
+    for (const std::string& id : Content::IdsIn("messages")) {
+        if (const GameMessage* message = Content::Load<GameMessages>(id)->Own(code)) {
+            return message;
+        }
+    }
+    return nullptr;
+}
+
+const GameMessage* GameMessages::Own(std::string_view code) const
+{
+    if (indexed != std::pair(messages.data(), messages.size())) {
+        indexed = {messages.data(), messages.size()};
+        byCode.clear();
+        for (const GameMessage& message : messages) {
+            byCode.emplace(message.Code(), &message);  // the first of a code that is given twice, as in a search
+        }
+    }
+    const auto found = byCode.find(code);
+    return found == byCode.end() ? nullptr : found->second;
 }
 
 }  // namespace nightjar

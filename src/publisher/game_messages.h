@@ -3,6 +3,7 @@
 #include "engine/content/asset.h"
 
 #include <array>
+#include <map>
 
 namespace nightjar {
 
@@ -42,7 +43,12 @@ public:
     static void Describe(Type<GameMessages>& type);
 
 private:
+    /// This file's first message of that code, if it has one.
+    const GameMessage* Own(std::string_view code) const;
+
     List<GameMessage> messages;
+    mutable std::map<std::string_view, const GameMessage*, std::less<>> byCode;  // made at the first search
+    mutable std::pair<const GameMessage*, std::size_t> indexed;                  // of the messages that it indexes
 };
 
 }  // namespace nightjar

@@ -67,8 +67,9 @@ List<std::string> ContentFiles::IdsIn(std::string_view folder) const
 {
     const std::string prefix = folder.empty() ? "" : std::string(folder) + '/';
     List<std::string> ids;
-    for (const auto& [path, file] : files) {
-        if (path.starts_with(prefix) && path.ends_with(kEnding)) {
+    // The paths are in order, so those that begin with the folder stand together from the first that does.
+    for (auto at = files.lower_bound(prefix); at != files.end() && at->first.starts_with(prefix); ++at) {
+        if (const std::string& path = at->first; path.ends_with(kEnding)) {
             ids.push_back(path.substr(0, path.size() - kEnding.size()));
         }
     }

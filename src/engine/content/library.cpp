@@ -125,8 +125,7 @@ std::optional<Node> Library::WithBases(const Node& definition, std::vector<std::
     return merged;
 }
 
-/// Takes the keys that are not fields out of `fields`.
-Asset* Library::MakeAsset(Node& fields, const Class* defaultClass)
+Asset* Library::MakeAsset(const Node& fields, const Class* defaultClass)
 {
     Reader reader(errors, "");
     const Node* className = fields.Find("class");
@@ -140,19 +139,19 @@ Asset* Library::MakeAsset(Node& fields, const Class* defaultClass)
     Asset& asset = *assets.emplace_back(static_cast<Asset*>(type->Create().release()));
     if (const Node* name = fields.Find("name"); name && !type->FindField("name")) {
         ReadValue(reader, *name, asset.name);
-        fields.Erase("name");
-    }
-    for (const std::string_view key : {"class", "extends", "abstract"}) {
-        fields.Erase(key);
     }
     return &asset;
 }
 
 void Library::ReadAsset(Asset& asset, const Node& fields)
 {
+    // The keys that are not fields, of which `MakeAsset` has read the name.
+    static constexpr std::string_view kNotFields[] = {"class", "extends", "abstract", "name"};
+    const Class& type = asset.GetClass();
+    const std::span<const std::string_view> leftOut(kNotFields, type.FindField("name") ? 3 : 4);
     Nested([&] {
         const int errorsBefore = errors.TimesAdded();
-        Reader(errors, asset.GetClass().name).ReadFields(fields, asset);
+        Reader(errors, type.name).ReadFields(fields, asset, leftOut);
         if (errors.TimesAdded() == errorsBefore) {
             hooks.emplace_back([&asset] { Guarded(&asset, "OnLoad", [&] { asset.OnLoad(); }); });
             CheckLater(asset, fields.where);
@@ -162,7 +161,13 @@ void Library::ReadAsset(Asset& asset, const Node& fields)
 
 Asset* Library::LoadAsset(std::string_view id)
 {
-    std::optional<Node> fields = WithBases(*Definition(id), {std::string(id)});
+    // An asset that extends no other is read from its own definition, with no copy of it.
+    const Node& definition = *Definition(id);
+    std::optional<Node> merged;
+    if (!definition.IsMap() || definition.Find("extends")) {
+        merged = WithBases(definition, {std::string(id)});
+    }
+    const Node* fields = merged ? &*merged : definition.IsMap() && !definition.Find("extends") ? &definition : nullptr;
     Asset* asset = fields ? MakeAsset(*fields, nullptr) : nullptr;
     if (asset) {
         asset->id = id;
@@ -183,7 +188,11 @@ Asset* Library::LoadInPlace(const Node& definition, const Class* defaultClass)
             return at->second.asset;
         }
     }
-    std::optional<Node> fields = WithBases(definition, {});
+    std::optional<Node> merged;
+    if (!definition.IsMap() || definition.Find("extends")) {
+        merged = WithBases(definition, {});
+    }
+    const Node* fields = merged ? &*merged : definition.IsMap() && !definition.Find("extends") ? &definition : nullptr;
     Asset* asset = fields ? MakeAsset(*fields, defaultClass) : nullptr;
     if (asset) {
         inPlace.emplace(line, InPlace{definition, defaultClass, asset});

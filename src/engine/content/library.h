@@ -55,7 +55,7 @@ private:
     };
 
     std::optional<Node> WithBases(const Node& definition, std::vector<std::string> chain);
-    Asset* MakeAsset(Node& fields, const Class* defaultClass);
+    Asset* MakeAsset(const Node& fields, const Class* defaultClass);
     void ReadAsset(Asset& asset, const Node& fields);
     Asset* LoadAsset(std::string_view id);
     Object* LoadTemplate(std::string_view id, SourceLine askedAt);

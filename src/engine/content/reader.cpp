@@ -30,9 +30,10 @@ void Reader::Mismatch(const Node& node, std::string_view expected)
     Error(node, fmt::format("expected {}, found {}", expected, node.Spelling()));
 }
 
-void Reader::ReadFields(const Node& node, const Class& type, void* instance)
+void Reader::ReadFields(const Node& node, const Class& type, void* instance, std::span<const std::string_view> leftOut)
 {
     type.used = true;
+    const auto isLeftOut = [leftOut](std::string_view key) { return std::ranges::find(leftOut, key) != leftOut.end(); };
     const Field* shorthand = node.IsMap() ? nullptr : type.FindField(type.shorthand);
     if (shorthand) {
         ReadField(node, *shorthand, instance);
@@ -41,6 +42,9 @@ void Reader::ReadFields(const Node& node, const Class& type, void* instance)
         return;
     } else {
         for (const Node& entry : node.items) {
+            if (isLeftOut(entry.key)) {
+                continue;
+            }
             if (const Field* field = type.FindField(entry.key)) {
                 ReadField(entry, *field, instance);
             } else if (!lenient) {
@@ -50,7 +54,8 @@ void Reader::ReadFields(const Node& node, const Class& type, void* instance)
     }
     for (const Field& field : type.fields) {
         if (field.required && &field != shorthand) {
-            if (const Node* given = node.Find(field.name); !given || given->IsNone()) {
+            const Node* given = isLeftOut(field.name) ? nullptr : node.Find(field.name);
+            if (!given || given->IsNone()) {
                 Error(given ? *given : node, field.absentComplaint.empty() ? fmt::format("'{}' is required", field.name)
                                                                            : std::string(field.absentComplaint));
             }
@@ -58,9 +63,9 @@ void Reader::ReadFields(const Node& node, const Class& type, void* instance)
     }
 }
 
-void Reader::ReadFields(const Node& node, Described& instance)
+void Reader::ReadFields(const Node& node, Described& instance, std::span<const std::string_view> leftOut)
 {
-    ReadFields(node, instance.GetClass(), AddressOf(instance));
+    ReadFields(node, instance.GetClass(), AddressOf(instance), leftOut);
 }
 
 void Reader::ReadField(const Node& node, const Field& field, void* instance)
@@ -119,9 +124,9 @@ std::unique_ptr<Described> Reader::ReadPolymorphic(const Node& node, const Wante
         Error(node, fmt::format("{} is not a {}", type->name, TypeName(wanted.type)));
         return nullptr;
     }
-    Node fields = node.IsScalar() ? Node::MakeMap(node.where) : node;
-    fields.Erase("class");
-    ReadFields(fields, *value);
+    constexpr std::string_view kClass[] = {"class"};
+    const Node noFields = node.IsScalar() ? Node::MakeMap(node.where) : Node();
+    ReadFields(node.IsScalar() ? noFields : node, *value, kClass);
     Check(node.where, *type, AddressOf(*value));
     return value;
 }

@@ -3,6 +3,9 @@
 #include "engine/content/class.h"
 #include "engine/content/content_errors.h"
 
+#include <span>
+#include <string_view>
+
 namespace nightjar {
 
 class Object;
@@ -33,9 +36,11 @@ public:
     /// Reports that `node` is not what was `expected`, quoting it.
     void Mismatch(const Node& node, std::string_view expected);
 
-    /// Reads a map into the fields of `instance`. Fields that it leaves out keep their values.
-    void ReadFields(const Node& node, const Class& type, void* instance);
-    void ReadFields(const Node& node, Described& instance);
+    /// Reads a map into the fields of `instance`. Fields that it leaves out keep their values, and so do those of the
+    /// `leftOut` keys, which the map is read as if it lacked.
+    void ReadFields(const Node& node, const Class& type, void* instance,
+                    std::span<const std::string_view> leftOut = {});
+    void ReadFields(const Node& node, Described& instance, std::span<const std::string_view> leftOut = {});
     /// Applies the class's authoring rules.
     void Check(SourceLine where, const Class& type, void* instance);
 

@@ -213,6 +213,15 @@ private:
 std::optional<Node> ParseYaml(const std::string& text, std::string fileName, ContentErrors& errors)
 {
     const std::string_view file = RememberFileName(std::move(fileName));
+    if (std::optional<Node> common = ReadCommonYaml(text, file)) {
+        return common;
+    }
+    return ParseYamlByEvents(text, std::string(file), errors);
+}
+
+std::optional<Node> ParseYamlByEvents(const std::string& text, std::string fileName, ContentErrors& errors)
+{
+    const std::string_view file = RememberFileName(std::move(fileName));
     try {
         Events events(text);
         TreeBuilder builder(file, errors);

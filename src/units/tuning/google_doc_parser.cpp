@@ -4,6 +4,8 @@
 #include "engine/text/strings.h"
 #include "foundation/logging/dlog.h"
 
+#include <deque>
+
 namespace nightjar {
 namespace {
 
@@ -52,51 +54,89 @@ std::span<const std::string> FromHeader(std::span<const std::string> lines, std:
     return {header, lines.end()};
 }
 
-}  // namespace
-
-void GoogleDocParser::ParseData(std::string_view sourceData, const List<std::string>& possibleTables)
+/// `lines` begins with the header, and runs to the sheet's end.
+GoogleDocParser::ReadTable ParseTable(std::string_view name, std::span<const std::string> lines)
 {
-    const std::vector<std::string> lines = CleanLines(sourceData);
-    for (const std::string& name : possibleTables) {
-        if (const std::span<const std::string> rest = FromHeader(lines, name); !rest.empty()) {
-            parsedData[name] = ParseTable(name, rest);
-        }
-    }
-}
-
-GoogleDocParser::TableData GoogleDocParser::ParseTable(std::string_view name, std::span<const std::string> lines)
-{
-    TableData table;
-    List<ColumnData*> byIndex;  // null under a blank or repeated heading
+    GoogleDocParser::ReadTable read;
+    GoogleDocParser::TableData& table = read.table;
+    const auto flaw = [&read](std::string text) { read.flaws.push_back(std::move(text)); };
+    List<GoogleDocParser::ColumnData*> byIndex;  // null under a blank or repeated heading
     for (const std::string& cell : Split(lines.front(), ',')) {
         const std::string heading(Trim(cell));
-        ColumnData* column = nullptr;
+        GoogleDocParser::ColumnData* column = nullptr;
         if (table.Data.contains(heading)) {
-            ReportFlaw(fmt::format("table '{}' has two columns '{}'", name, heading));
+            flaw(fmt::format("table '{}' has two columns '{}'", name, heading));
         } else if (!heading.empty()) {
-            column = &(table.Data[heading] = {byIndex.Count(), List<std::string>(kRowsPerTable)});
+            column = &(table.Data[heading] = {byIndex.Count(), List<std::string>(GoogleDocParser::kRowsPerTable)});
         }
         byIndex.push_back(column);
     }
 
+    constexpr int kRows = GoogleDocParser::kRowsPerTable;
     const std::span<const std::string> rows = lines.subspan(1);
     const int rowCount = static_cast<int>(rows.size());
-    const bool hasExtraRow = rowCount > kRowsPerTable && ParseInt(Split(rows[kRowsPerTable], ',').front());
-    if (rowCount < kRowsPerTable || hasExtraRow) {
-        ReportFlaw(fmt::format("table '{}' must have {} rows", name, kRowsPerTable));
+    const bool hasExtraRow = rowCount > kRows && ParseInt(Split(rows[kRows], ',').front());
+    if (rowCount < kRows || hasExtraRow) {
+        flaw(fmt::format("table '{}' must have {} rows", name, kRows));
     }
 
-    for (int row = 0; row < std::min(rowCount, kRowsPerTable); ++row) {
+    for (int row = 0; row < std::min(rowCount, kRows); ++row) {
         const List<std::string> cells = Split(rows[row], ',');
         for (int i = 0; i < cells.Count(); ++i) {
             if (byIndex.HasIndex(i) && byIndex[i]) {
                 byIndex[i]->columnData[row] = cells[i];
             } else if (!cells[i].empty()) {
-                ReportFlaw(fmt::format("'{}' in row {} of table '{}' is under no column", cells[i], row, name));
+                flaw(fmt::format("'{}' in row {} of table '{}' is under no column", cells[i], row, name));
             }
         }
     }
-    return table;
+    return read;
+}
+
+/// A sheet's lines, and the tables that have been asked of it.
+struct Sheet {
+    std::string text;
+    std::vector<std::string> lines;
+    std::map<std::string, std::shared_ptr<const GoogleDocParser::ReadTable>, std::less<>> tables;  // null if absent
+};
+
+/// The tuning sheet is read for the checks of each kind of row as well as for play, the same text each time, so the
+/// latest few sheets are kept with the tables read from them.
+Sheet& SheetOf(std::string_view text)
+{
+    constexpr std::size_t kKept = 4;
+    static std::deque<Sheet> sheets;  // the latest first
+    const auto found = std::ranges::find(sheets, text, &Sheet::text);
+    if (found != sheets.end()) {
+        return *found;
+    }
+    if (sheets.size() == kKept) {
+        sheets.pop_back();
+    }
+    return sheets.emplace_front(Sheet{.text = std::string(text), .lines = CleanLines(text)});
+}
+
+}  // namespace
+
+void GoogleDocParser::ParseData(std::string_view sourceData, const List<std::string>& possibleTables)
+{
+    Sheet& sheet = SheetOf(sourceData);
+    for (const std::string& name : possibleTables) {
+        auto found = sheet.tables.find(name);
+        if (found == sheet.tables.end()) {
+            const std::span<const std::string> rest = FromHeader(sheet.lines, name);
+            found =
+                sheet.tables
+                    .emplace(name, rest.empty() ? nullptr : std::make_shared<const ReadTable>(ParseTable(name, rest)))
+                    .first;
+        }
+        if (const std::shared_ptr<const ReadTable>& read = found->second) {
+            for (const std::string& flaw : read->flaws) {
+                ReportFlaw(flaw);
+            }
+            parsedData[name] = read;
+        }
+    }
 }
 
 void GoogleDocParser::ReportFlaw(std::string flaw)
@@ -108,7 +148,7 @@ void GoogleDocParser::ReportFlaw(std::string flaw)
 const GoogleDocParser::TableData* GoogleDocParser::FindTable(std::string_view tableName) const
 {
     const auto found = parsedData.find(tableName);
-    return found == parsedData.end() ? nullptr : &found->second;
+    return found == parsedData.end() ? nullptr : &found->second->table;
 }
 
 std::string_view GoogleDocParser::GetValue(std::string_view tableName, std::string_view columnName, int rowIndex) const

@@ -3,6 +3,7 @@
 #include "engine/base/list.h"
 
 #include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,12 +36,16 @@ public:
     /// What is malformed in the tables that were asked for.
     const List<std::string>& Flaws() const { return flaws; }
 
+    /// A table as the sheet gives it, and what is malformed in it.
+    struct ReadTable {
+        TableData table;
+        List<std::string> flaws;
+    };
+
 private:
-    /// `lines` begins with the header, and runs to the sheet's end.
-    TableData ParseTable(std::string_view name, std::span<const std::string> lines);
     void ReportFlaw(std::string flaw);
 
-    std::map<std::string, TableData, std::less<>> parsedData;
+    std::map<std::string, std::shared_ptr<const ReadTable>, std::less<>> parsedData;
     List<std::string> flaws;
 };
 
