@@ -69,6 +69,7 @@ public:
         if (mesh.bones.size() == 1 && mesh.bones.front().name.empty()) {
             mesh.bones.clear();
         }
+        mesh.PutOutlinedFirst();
         return std::move(mesh);
     }
 

@@ -23,9 +23,13 @@ void Camera::Describe(Type<Camera>& type)
     type.Field("layers", &Camera::layers);
     type.Field("target", &Camera::target);
     type.Field("light", &Camera::light);
+    type.Field("tilts", &Camera::tilts);
     type.Rule([](const Camera& camera, Complaints& complaints) {
         if (camera.farClip <= camera.nearClip || (!camera.orthographic && camera.nearClip <= 0)) {
             complaints.push_back("nearClip must lie between the camera and farClip");
+        }
+        if (camera.tilts && (camera.tilts->x > camera.tilts->y || camera.tilts->x < -90 || camera.tilts->y > 90)) {
+            complaints.push_back("tilts must rise within -90 to 90 degrees");
         }
     });
 }

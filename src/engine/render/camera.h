@@ -55,6 +55,10 @@ public:
     LayerMask layers = LayerMask::All();
     Ref<RenderTexture> target;
     Ref<Light> light;
+    /// For the main camera of a scene that is only ever seen one way: the least and the most degrees by which it looks
+    /// down, facing along +z and never turning aside. The scenery's faces that it could never see from any of those
+    /// are left out of the scenery's batches.
+    std::optional<Vec2> tilts;
 
 private:
     void OnEnable() override;

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 
 namespace nightjar {
@@ -8,6 +9,9 @@ namespace {
 
 /// A mesh of up to this many vertices is cheaper to copy among its neighbours than to draw by itself.
 constexpr std::size_t kSmallMesh = 400;
+/// Cosines between a triangle's front and the way to the eye: nearly edge on, and turned out of an outline.
+constexpr float kEdgeOn = 0.02f;
+constexpr float kTurnedOut = 0.4f;
 
 /// Silhouettes come after the scenery and before all that moves, so they show through walls but never through
 /// their own body or what it carries.
@@ -43,6 +47,8 @@ bool CanJoin(const DrawList::Item& a, const DrawList::Item& b)
 void DrawList::Begin(const Viewpoint& newViewpoint, Joining newJoining)
 {
     viewpoint = newViewpoint;
+    // A parallel projection may be askew, as the sun's is, so its rays are found from the projection itself.
+    towardsEye = -Normalized(Vec3(glm::inverse(viewpoint.worldToClip) * Vec4(0, 0, 1, 0)));
     joining = newJoining;
     items.clear();
     loose.Clear();
@@ -95,21 +101,49 @@ void DrawList::AddMesh(const Mesh& mesh, int subMesh, const Mat4& matrix, const 
     const bool seenThroughWalls = shader->Silhouette() && !orderedIn;
     const bool small = data.vertices.size() <= kSmallMesh && !seenThroughWalls;
     if ((small || posed || joining == Joining::AllThatMove) && !source.scenery) {
-        const std::size_t firstIndex = loose.indices.size();
+        const std::size_t copied = loose.indices.size();
         const std::size_t firstVertex = loose.vertices.size();
         loose.AppendPart(data, subMesh, matrix);
+        const std::size_t edgedEnd = copied + static_cast<std::size_t>(data.Part(subMesh).OutlinedCount());
+        // The graphics card would pass over the triangles that turn their backs, so they are not sent. What faces away
+        // nearly edge on is kept, to be judged there.
+        const std::size_t firstIndex = KeepFacing(copied, loose.indices.size(), [&](float facing) {
+            return orderedIn || material.cull == Cull::None ||
+                   (material.cull == Cull::Back ? facing > -kEdgeOn : facing < kEdgeOn);
+        });
         AddLooseItem(material, nullptr, firstIndex);
-        if (outlined) {
-            AddLooseHull(mesh, subMesh, matrix, firstVertex);
-            AddLooseItem(material, nullptr, firstIndex, Pass::Outline);
-        }
         if (seenThroughWalls) {
             AddLooseItem(material, nullptr, firstIndex, Pass::Silhouette);
+        }
+        if (outlined && edgedEnd > copied) {
+            // An outline shows the backs, moved outwards, which may turn a face that was nearly edge on.
+            AddLooseHull(mesh, subMesh, matrix, firstVertex);
+            AddLooseItem(material, nullptr,
+                         KeepFacing(copied, edgedEnd, [&](float facing) { return orderedIn || facing < kTurnedOut; }),
+                         Pass::Outline);
         }
         return;
     }
 
     AddMeshItems(mesh, data.Part(subMesh), matrix, material);
+}
+
+std::size_t DrawList::KeepFacing(std::size_t first, std::size_t end, const std::function<bool(float)>& keeps)
+{
+    const std::size_t kept = loose.indices.size();
+    for (std::size_t i = first; i + 2 < end; i += 3) {
+        const Vec3 a = loose.vertices[loose.indices[i]].position;
+        const Vec3 normal =
+            Cross(loose.vertices[loose.indices[i + 1]].position - a, loose.vertices[loose.indices[i + 2]].position - a);
+        const Vec3 toEye = viewpoint.IsOrthographic() ? towardsEye : viewpoint.position - a;
+        const float lengths = Length(normal) * Length(toEye);
+        if (keeps(lengths > 0 ? Dot(normal, toEye) / lengths : 0)) {
+            // Copied first, as adding to the indices may move them.
+            const std::array<VertexIndex, 3> corners{loose.indices[i], loose.indices[i + 1], loose.indices[i + 2]};
+            loose.indices.insert(loose.indices.end(), corners.begin(), corners.end());
+        }
+    }
+    return kept;
 }
 
 void DrawList::AddMeshParts(const Mesh& mesh, int firstPart, int lastPart, const Mat4& matrix, const Material& material)
@@ -131,15 +165,16 @@ void DrawList::AddMeshParts(const Mesh& mesh, int firstPart, int lastPart, const
 void DrawList::AddMeshItems(const Mesh& mesh, SubMesh range, const Mat4& matrix, const Material& material)
 {
     const Shader* shader = material.GetShader().Get();
-    const auto add = [&](Pass pass) {
+    const auto add = [&](Pass pass) -> Item& {
         Item& item = AddItem(material, pass);
         item.mesh = &mesh;
         item.range = range;
         item.matrix = matrix;
+        return item;
     };
     add(Pass::Surface);
-    if (shader->Outline() && material.GetFloat("_OutlineWidth") > 0) {
-        add(Pass::Outline);
+    if (shader->Outline() && material.GetFloat("_OutlineWidth") > 0 && range.OutlinedCount() > 0) {
+        add(Pass::Outline).range.indexCount = range.OutlinedCount();
     }
     if (shader->Silhouette() && !orderedIn) {
         add(Pass::Silhouette);

@@ -5,6 +5,8 @@
 #include "engine/render/mesh.h"
 #include "engine/render/viewpoint.h"
 
+#include <functional>
+
 namespace nightjar {
 
 /// Limits what is drawn to a rectangle, and to shapes that were drawn before as masks.
@@ -92,10 +94,14 @@ private:
     Item& AddItem(const Material& material, Pass pass);
     void AddMeshItems(const Mesh& mesh, SubMesh range, const Mat4& matrix, const Material& material);
     void AddLooseItem(const Material& material, Texture* texture, std::size_t firstIndex, Pass pass = Pass::Surface);
+    /// Copies the loose triangles from index `first` to `end` that `keeps` wants, by the cosine between each one's
+    /// front and the way to the eye, after the last index, and gives where the copies begin.
+    std::size_t KeepFacing(std::size_t first, std::size_t end, const std::function<bool(float)>& keeps);
     void AddLooseHull(const Mesh& mesh, int subMesh, const Mat4& matrix, std::size_t firstVertex);
     void JoinLooseItems();
 
     Viewpoint viewpoint;
+    Vec3 towardsEye;  // along a parallel projection's rays
     Joining joining = Joining::SmallMeshes;
     Source source;
     Masking masking;

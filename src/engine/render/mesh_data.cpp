@@ -91,6 +91,29 @@ void MeshData::ComputeNormals()
     }
 }
 
+void MeshData::PutOutlinedFirst()
+{
+    const auto hasOutline = [&](std::size_t first) {
+        return vertices[indices[first]].finish.outline > 0 || vertices[indices[first + 1]].finish.outline > 0 ||
+               vertices[indices[first + 2]].finish.outline > 0;
+    };
+    std::vector<VertexIndex> sorted;
+    sorted.reserve(indices.size());
+    for (const bool outlined : {true, false}) {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            if (hasOutline(i) == outlined) {
+                sorted.insert(sorted.end(), indices.begin() + static_cast<std::ptrdiff_t>(i),
+                              indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+            }
+        }
+        if (outlined) {
+            subMeshes = {{0, 0, static_cast<int>(sorted.size())}};
+        }
+    }
+    indices.swap(sorted);
+    subMeshes.front().indexCount = static_cast<int>(indices.size());
+}
+
 Bounds MeshData::ComputeBounds() const
 {
     if (vertices.empty()) {

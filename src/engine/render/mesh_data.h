@@ -3,6 +3,7 @@
 #include "engine/math/bounds.h"
 #include "engine/render/vertex.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,11 @@ namespace nightjar {
 struct SubMesh {
     int firstIndex = 0;
     int indexCount = 0;
+    /// How many of the indices, from the first on, are of triangles with an outline; the others have none and come
+    /// after them. Less than zero when all have one.
+    int outlined = -1;
+
+    int OutlinedCount() const { return outlined < 0 ? indexCount : std::min(outlined, indexCount); }
 };
 
 struct MeshBone {
@@ -36,6 +42,10 @@ struct MeshData {
 
     /// Gives each vertex the mean normal of the triangles that share it.
     void ComputeNormals();
+    /// Makes the mesh one part, whose triangles with an outline come first, in the order that they were in, and those
+    /// whose corners all have none after them, so that an outline can leave them out.
+    void PutOutlinedFirst();
+
     Bounds ComputeBounds() const;
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }

@@ -54,7 +54,57 @@ void SortIntoRows(MeshData& mesh, std::vector<Bounds>& rows)
     mesh.indices.swap(sorted);
 }
 
+/// Whether a face with this normal shows its back along all of these ways.
+bool FacesAwayFromAll(Vec3 normal, std::span<const Vec3> ways)
+{
+    // Of the cosine, so that a face nearly edge on is kept.
+    constexpr float kMargin = 0.03f;
+    const float length = Length(normal);
+    return length > 0 && !ways.empty() &&
+           std::ranges::all_of(ways, [&](Vec3 way) { return Dot(normal, way) > kMargin * length; });
+}
+
+/// Keeps the triangles whose faces may be seen.
+void LeaveOutUnseen(MeshData& mesh, std::span<const Vec3> ways, std::optional<Vec3> toSun, bool castsShadows)
+{
+    constexpr float kSunMargin = 0.05f;  // of the cosine, for a light that stands nearly edge on
+    std::vector<VertexIndex> kept;
+    kept.reserve(mesh.indices.size());
+    for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+        const Vec3 a = mesh.vertices[mesh.indices[i]].position;
+        const Vec3 normal =
+            Cross(mesh.vertices[mesh.indices[i + 1]].position - a, mesh.vertices[mesh.indices[i + 2]].position - a);
+        const bool lit = castsShadows && (!toSun || Dot(normal, *toSun) > -kSunMargin * Length(normal));
+        if (lit || !FacesAwayFromAll(normal, ways)) {
+            kept.insert(kept.end(), mesh.indices.begin() + static_cast<std::ptrdiff_t>(i),
+                        mesh.indices.begin() + static_cast<std::ptrdiff_t>(i + 3));
+        }
+    }
+    mesh.indices.swap(kept);
+}
+
 }  // namespace
+
+std::vector<Vec3> StaticBatches::Outlook::Ways() const
+{
+    // Degrees: what a shake adds, and the steps between the tilts that are tried, which the margin covers.
+    constexpr float kShake = 3;
+    constexpr float kStep = 2;
+    const float spread = std::tan(std::min(halfView + kShake, 89.0f) * kDegToRad);
+    std::vector<Vec3> ways;
+    for (float tilt = tilts.x - kShake;; tilt = std::min(tilt + kStep, tilts.y + kShake)) {
+        const float angle = tilt * kDegToRad;
+        const Vec3 forward(0, -std::sin(angle), std::cos(angle));
+        const Vec3 up(0, std::cos(angle), std::sin(angle));
+        // The corners of the picture: a face that turns its back to all four turns it to the edges between them.
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, -1), Vec2(1, 1)}) {
+            ways.push_back(Normalized(forward + (kRight * corner.x + up * corner.y) * spread));
+        }
+        if (tilt >= tilts.y + kShake) {
+            return ways;
+        }
+    }
+}
 
 std::optional<std::pair<int, int>> StaticBatches::RowsInside(const Batch& batch, const Frustum& frustum)
 {
@@ -67,8 +117,16 @@ std::optional<std::pair<int, int>> StaticBatches::RowsInside(const Batch& batch,
     return inside;
 }
 
-void StaticBatches::Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest)
+void StaticBatches::Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest,
+                           const std::optional<Outlook>& newOutlook)
 {
+    if (newOutlook != outlook) {
+        outlook = newOutlook;
+        ways = outlook ? outlook->Ways() : std::vector<Vec3>();
+        for (Batch& batch : std::views::values(batches)) {
+            batch.members.clear();
+        }
+    }
     rest.clear();
     for (Renderer* renderer : renderers) {
         bool enlisted = false;
@@ -117,12 +175,15 @@ bool StaticBatches::Enlist(Renderer& renderer)
     return true;
 }
 
-void StaticBatches::Build(Batch& batch)
+void StaticBatches::Build(Batch& batch) const
 {
     MeshData& merged = batch.mesh.Edit();
     merged.Clear();
     for (const Member& member : batch.members) {
         merged.AppendPart(member.renderer->MeshToDraw().Data(), member.part, member.renderer->GetTransform().Matrix());
+    }
+    if (outlook && batch.material->cull == Cull::Back) {
+        LeaveOutUnseen(merged, ways, outlook->toSun, batch.castsShadows);
     }
     batch.rows.clear();
     if (batch.isLong) {

@@ -15,6 +15,19 @@ namespace nightjar {
 /// Nobody needs to tell it of a change: it compares each batch with its members, and builds it again if they differ.
 class StaticBatches {
 public:
+    /// All the ways in which the scenery is ever seen: facing along +z, looking down by `tilts` degrees, and seeing
+    /// up to `halfView` degrees to every side of the middle of the picture.
+    struct Outlook {
+        Vec2 tilts;
+        float halfView = 0;
+        /// Where the scenery's light comes from, for what throws shadows, or none.
+        std::optional<Vec3> toSun;
+
+        /// Ways of looking such that a face that shows its back to all of them does so to every way of the outlook.
+        std::vector<Vec3> Ways() const;
+        bool operator==(const Outlook&) const = default;
+    };
+
     /// What a batch was built from.
     struct Member {
         Ref<MeshRenderer> renderer;
@@ -38,8 +51,11 @@ public:
         std::vector<Member> candidates;
     };
 
-    /// Takes over those of `renderers` that it can, and leaves the others in `rest`.
-    void Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest);
+    /// Takes over those of `renderers` that it can, and leaves the others in `rest`. Faces that cull their backs, and
+    /// that show them to the whole of `outlook`, are left out, and so are they from what throws shadows when the sun
+    /// sees their backs too; a new outlook has all built again.
+    void Update(std::span<Renderer* const> renderers, std::vector<Renderer*>& rest,
+                const std::optional<Outlook>& outlook = {});
 
     auto All() const { return std::views::values(batches); }
     /// The first and the last part of a batch that touch the frustum, if any do.
@@ -52,9 +68,11 @@ private:
     using Key = std::tuple<Identity, int, bool, int, int>;
 
     bool Enlist(Renderer& renderer);
-    static void Build(Batch& batch);
+    void Build(Batch& batch) const;
 
     std::map<Key, Batch> batches;
+    std::optional<Outlook> outlook;
+    std::vector<Vec3> ways;  // of the outlook
     int casterVersion = 0;
 };
 

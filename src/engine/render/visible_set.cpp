@@ -1,5 +1,6 @@
 #include "engine/render/visible_set.h"
 
+#include "engine/render/camera.h"
 #include "engine/render/rendering.h"
 
 namespace nightjar {
@@ -10,11 +11,34 @@ bool ShadesFloor(const StaticBatches::Batch& batch)
     return batch.castsShadows && batch.mesh.GetBounds().max.y > 0;
 }
 
+/// How the main camera may ever see the scenery, if it says.
+std::optional<StaticBatches::Outlook> OutlookOfMain()
+{
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera || !camera->tilts || camera->orthographic) {
+        return std::nullopt;
+    }
+    // To every side as far as the wider of the picture's two ways.
+    const float halfHeight = camera->fieldOfView * 0.5f;
+    const float halfWidth = std::atan(std::tan(halfHeight * kDegToRad) * camera->Aspect()) * kRadToDeg;
+    StaticBatches::Outlook outlook{.tilts = *camera->tilts, .halfView = std::max(halfHeight, halfWidth)};
+    const Light* sun = camera->light && camera->light->IsRunning() ? camera->light.Get() : nullptr;
+    for (const Light* light : Rendering::Instance().lights) {
+        if (!sun && (light->layers & camera->layers).bits != 0) {
+            sun = light;
+        }
+    }
+    if (sun && sun->castsShadows) {
+        outlook.toSun = sun->GetTransform().Rotation() * kBack;
+    }
+    return outlook;
+}
+
 }  // namespace
 
 void VisibleSet::Update()
 {
-    batches.Update(Rendering::Instance().renderers, unbatched);
+    batches.Update(Rendering::Instance().renderers, unbatched, OutlookOfMain());
 }
 
 void VisibleSet::AddVisible(DrawList& list, LayerMask layers) const

@@ -90,6 +90,19 @@ TEST_F(ModelTest, SpendsNoTrianglesOnWhatIsFlatOrOmitted)
     EXPECT_EQ(Build("a: {box: 1, round: 0.03}").TriangleCount(), 44);
 }
 
+TEST_F(ModelTest, WhatHasNoOutlineComesLastAndOutsideTheOutlinedPart)
+{
+    const MeshData& mesh = Build(
+        "a: {box: 1, outline: 0}, b: {box: 1, position: [3, 0, 0]}, c: {box: 1, position: [6, 0, 0], outline: 0.5}");
+    ASSERT_EQ(mesh.PartCount(), 1);
+    EXPECT_EQ(mesh.Part(0).indexCount, 3 * 36);
+    EXPECT_EQ(mesh.Part(0).OutlinedCount(), 2 * 36);
+    for (std::size_t i = 0; i < mesh.indices.size(); ++i) {
+        EXPECT_EQ(mesh.vertices[mesh.indices[i]].finish.outline == 0, i >= 2 * 36) << i;
+    }
+    EXPECT_FLOAT_EQ(Volume(mesh), 3) << "every triangle is kept, facing as it did";
+}
+
 TEST_F(ModelTest, AnExtendingModelRecoloursReplacesRemovesAndAdds)
 {
     AddFile("base", R"(

@@ -222,8 +222,28 @@ TEST_F(GraphicsTest, SmallThingsOfOneMaterialShareADrawCallAndSoDoTheirOutlines)
     Show(objects);
     // Their surfaces, their outlines and their shadows.
     EXPECT_EQ(Figures().drawCalls, 3);
-    EXPECT_EQ(Figures().triangles, 5 * 12 * 3);
+    // What turns its back to the eye is not sent for a surface, nor what clearly faces it for an outline: of the
+    // middle box, its top and none of its sides and bottom for the one, the other way round for the other.
+    EXPECT_LT(Figures().triangles, 5 * 12 * 3 * 2 / 3);
     EXPECT_GT(Brightness(At({0, 0.5f, 0})), 0.3f);
+}
+
+TEST_F(GraphicsTest, SceneryThatTheCameraCanNeverFaceIsLeftOutOfItsBatch)
+{
+    Show(R"(
+        Box: {use: red, static: true, position: [0, 0, 3]}
+        Tilted: {use: red, static: true, position: [2, 0, 3], rotation: [0, 0, 30], components: {MeshRenderer: {castsShadows: false}}})");
+    Quality::SetLevel(QualityLevel::Low);
+    const int all = Figures().triangles;
+    const Color seen = At({0, 0.5f, 3});
+    // Looking straight down, it never sees a bottom, but sees every side somewhere in its picture.
+    Camera::Main()->tilts = Vec2(90, 90);
+    EXPECT_EQ(Figures().triangles, all - 2 * 2);
+    EXPECT_THAT(At({0, 0.5f, 3}), IsNearColor(seen));
+    EXPECT_THAT(At({2, 0.5f, 3}), IsNearColor(Color::Red));
+    // From the side it may see the bottoms.
+    Camera::Main()->tilts = Vec2(0, 90);
+    EXPECT_EQ(Figures().triangles, all);
 }
 
 TEST_F(GraphicsTest, PosedBodiesOfOneMaterialShareTheirDrawCallsAndAllThatMovesSharesOneForItsShadows)
