@@ -212,7 +212,7 @@ void Bot::NoticeLevel()
     if (hero || !(hero = Scenes::Find<PlayerStatsHandler>())) {
         return;
     }
-    pathfinder = {};
+    pathfinder = Pathfinder(sturdy);
     levelBeganAt = Time::RealNow();
     if (sturdy) {
         hero->EventPreDamage.Add(this, [](HitType, Ref<Component>, float& damage) { damage = 0; });

@@ -189,7 +189,7 @@ Vec3 Pathfinder::HeadingOnMap(Vec3 hero)
                      : exit->GetTransform().Position();
     const Vec3 wanted = HeadingTo(hero, *goal);
     const bool pouncing = quarry && Distance(hero, quarry->Position()) < kPounceDistance;
-    const Vec3 heading = pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones);
+    const Vec3 heading = pouncing || Time::Now() < boldUntil ? wanted : AvoidCones(hero, wanted, cones, zones, !sturdy);
     return heading == Vec3() ? heading : AvoidCones(hero, heading, {}, puddles);
 }
 
@@ -320,7 +320,8 @@ Vec3 Pathfinder::HeadingTo(Vec3 hero, Vec3 goal)
     return Normalized(Level(goal - hero));
 }
 
-Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones)
+Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones,
+                            bool leavesTheLight)
 {
     const auto isWatched = [&](Vec3 point) {
         return std::ranges::any_of(cones, [&](const Cone& cone) { return cone.Covers(point, kConeMargin); }) ||
@@ -340,7 +341,7 @@ Vec3 Pathfinder::AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, con
             }
         }
     }
-    if (!caught) {
+    if (!caught || !leavesTheLight) {
         return {};
     }
     // A circle of light is wider than a step, so every step out of it starts inside it; waiting there is waiting to be

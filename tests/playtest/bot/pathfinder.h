@@ -19,6 +19,10 @@ namespace nightjar::playtest {
 /// can be shoved about; when that pins him against a wall, he feels his way round it as a player would.
 class Pathfinder {
 public:
+    /// A sturdy hero, whom nothing hurts, stands his ground where the light has caught him: a turret that fires at him
+    /// leaves the captives behind him alone.
+    explicit Pathfinder(bool sturdy = false) : sturdy(sturdy) {}
+
     /// A level direction, or zero to stand and wait.
     Vec3 ChooseHeading(Vec3 hero);
 
@@ -61,9 +65,11 @@ private:
     static std::optional<Vec3> NearestCaptive(Vec3 hero);
     static Vec3 ApproachPoint(Vec3 hero, const EnemyFSM& quarry);
     static Vec3 HeadingTo(Vec3 hero, Vec3 goal);
-    static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones);
+    static Vec3 AvoidCones(Vec3 hero, Vec3 wanted, const List<Cone>& cones, const List<Zone>& zones,
+                           bool leavesTheLight = false);
     void NoteProgress(Vec3 hero);
 
+    bool sturdy;
     std::optional<Vec3> goal;  // where the map's way leads him now
     List<Vec3> detour;         // round what he ran into, to where the map's way is open again
     double detourUntil = 0;
