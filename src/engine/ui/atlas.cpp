@@ -57,7 +57,8 @@ std::optional<glm::ivec2> ShelfPacker::Place(glm::ivec2 wanted)
 }
 
 GlyphAtlas::GlyphAtlas()
-    : texture({.width = kGlyphPage.x, .height = kGlyphPage.y, .format = PixelFormat::Alpha}), packer(kGlyphPage)
+    : texture({.width = kGlyphPage.x, .height = kGlyphPage.y, .format = PixelFormat::Alpha, .kept = false}),
+      packer(kGlyphPage)
 {}
 
 void GlyphAtlas::Hold(Font& font, Font::Glyph& glyph)

@@ -132,9 +132,17 @@ TEST_F(PaintingTest, AGlyphIsPaintedAgainOnceTheAtlasHasStartedAfresh)
         atlas.Hold(font, stem);
     }
     ASSERT_NE(stem.region, firstRegion);
+    // The atlas keeps nothing of what it writes: the latest rectangle over a texel is what the graphics card holds.
+    const std::vector<Texture::Written> written = atlas.GetTexture().TakeWritten();
     const auto depthAt = [&](Vec2 share) {
         const glm::ivec2 texel = stem.region.PointAt(share) * atlas.GetTexture().Size();
-        return atlas.GetTexture().Pixel(texel.x, texel.y).a;
+        for (auto block = written.rbegin(); block != written.rend(); ++block) {
+            const glm::ivec2 at = texel - glm::ivec2(block->x, block->y);
+            if (at.x >= 0 && at.y >= 0 && at.x < block->width && at.y < block->height) {
+                return static_cast<float>(block->bytes[static_cast<std::size_t>(at.y * block->width + at.x)]) / 255;
+            }
+        }
+        return 0.0f;
     };
     EXPECT_GT(depthAt({0.5f, 0.5f}), 0.55f);
     EXPECT_LT(depthAt({0.05f, 0.5f}), 0.2f);
