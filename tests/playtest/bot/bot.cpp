@@ -6,6 +6,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rectangle.h"
+#include "foundation/math/geometry.h"
+#include "levels/camera/camera_controller2.h"
 #include "levels/tutorial/ui_onboarding_hand.h"
 #include "meta/heroes/hero_manager.h"
 #include "meta/items/player_item.h"
@@ -232,7 +234,12 @@ void Bot::Steer()
     } else if (!std::exchange(steering, true)) {
         driver.Press(centre);
     } else {
-        driver.Drag(centre + Vec2(heading.x, heading.z) * Screen::Size().x * kStickReach);
+        // The stick turns with the camera, so he drags the way he wants to go as the screen shows it.
+        Vec2 stick(heading.x, heading.z);
+        if (const Ref<CameraController2> camera = CameraController2::Instance(); camera && camera->IsEnabled()) {
+            stick = Helper::RotateVector(stick, camera->angX);
+        }
+        driver.Drag(centre + stick * Screen::Size().x * kStickReach);
     }
 }
 
