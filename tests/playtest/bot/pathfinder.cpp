@@ -21,6 +21,7 @@
 #include "units/hostages/hostage_ai.h"
 #include "units/model/enemy_collection.h"
 #include "units/perception/field_of_view.h"
+#include "units/targeting/targeting_mod_fsm.h"
 
 #include <algorithm>
 #include <array>
@@ -176,6 +177,13 @@ Vec3 Pathfinder::HeadingOnMap(Vec3 hero)
         }
     }
 
+    // A guard who has a captive in his sights fires within a second: he goes straight for him, whoever sees him on the
+    // way, and the guard turns his gun on the hero once he comes into his view.
+    if (const Ref<EnemyFSM> gunman = CaptivesGunman(hero)) {
+        goal = ApproachPoint(hero, *gunman);
+        return AvoidCones(hero, HeadingTo(hero, *goal), {}, puddles);
+    }
+
     const std::optional<Vec3> errand = Errand(hero);
     const Ref<EnemyFSM> quarry = errand ? nullptr : ChooseQuarry(hero, cones);
     const std::optional<Vec3> captive = errand || quarry ? std::nullopt : NearestCaptive(hero);
@@ -278,6 +286,25 @@ Ref<EnemyFSM> Pathfinder::ChooseQuarry(Vec3 hero, const List<Cone>& cones) const
         }
     }
     return Time::Now() - lastKillAt < kHuntLimit ? nearest : nullptr;
+}
+
+/// The nearest of the guards who aim at a captive that he can reach.
+Ref<EnemyFSM> Pathfinder::CaptivesGunman(Vec3 hero)
+{
+    Ref<EnemyFSM> nearest;
+    float shortest = kInfinity;
+    for (const Ref<EnemyFSM>& guard : EnemyCollection::AllEnemies()) {
+        if (!guard || guard->GetDamageable()->Died() || !guard->targeting || !guard->targeting->HasTarget() ||
+            guard->targeting->GetTarget()->Role() != UnitRole::Hostage) {
+            continue;
+        }
+        if (const NavPath path = Navigation::FindPath(hero, guard->Position());
+            path.complete && path.Length() < shortest) {
+            nearest = guard;
+            shortest = path.Length();
+        }
+    }
+    return nearest;
 }
 
 /// Once the guards are dealt with, he opens the cages, the nearest first.

@@ -14,9 +14,10 @@ namespace nightjar::playtest {
 
 /// Decides where the bot's hero goes next: onto a floor button that still has power to cut, round the cones, beams and
 /// circles of light, and always clear of a boss's puddles and of a boss who runs from a blow, to the back of the
-/// nearest guard, to a key when a locked door bars the way, and when none is left within reach, to the cages of the
-/// hostages and then to the exit. It knows only what the screen shows a player. The map's way takes no account of what
-/// can be shoved about; when that pins him against a wall, he feels his way round it as a player would.
+/// nearest guard, first of all to one who aims at a captive, to a key when a locked door bars the way, and when none
+/// is left within reach, to the cages of the hostages and then to the exit. It knows only what the screen shows a
+/// player. The map's way takes no account of what can be shoved about; when that pins him against a wall, he feels his
+/// way round it as a player would.
 class Pathfinder {
 public:
     /// A sturdy hero, whom nothing hurts, stands his ground where the light has caught him: a turret that fires at him
@@ -62,6 +63,7 @@ private:
     /// A button to press, a key to fetch, or none.
     static std::optional<Vec3> Errand(Vec3 hero);
     Ref<EnemyFSM> ChooseQuarry(Vec3 hero, const List<Cone>& cones) const;
+    static Ref<EnemyFSM> CaptivesGunman(Vec3 hero);
     static std::optional<Vec3> NearestCaptive(Vec3 hero);
     static Vec3 ApproachPoint(Vec3 hero, const EnemyFSM& quarry);
     static Vec3 HeadingTo(Vec3 hero, Vec3 goal);
