@@ -67,12 +67,17 @@ test_no_display() {
 
 test_without_sound_or_a_new_enough_opengl() {
     start_display
-    expect 124 'runs silently' timeout 5 env ALSOFT_DRIVERS=nothing "$nightjar"
-    if [[ $(grep -c 'runs silently' "$work/output") != 1 ]]; then
-        echo "the missing sound device was not told of just once:"
-        cat "$work/output"
-        exit 1
-    fi
+    # No driver at all, and a system whose sound settings name no device, which its own library would complain of.
+    : >"$work/no-sound.conf"
+    for driver in "ALSOFT_DRIVERS=nothing" "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$work/no-sound.conf"; do
+        # shellcheck disable=SC2086 # the variables to set, split into words
+        expect 124 'runs silently' timeout 5 env $driver "$nightjar"
+        if [[ $(grep -c 'runs silently' "$work/output") != 1 ]] || grep -v '^\[' "$work/output"; then
+            echo "the missing sound device was not told of just once, in the game's own words ($driver):"
+            cat "$work/output"
+            exit 1
+        fi
+    done
     expect 1 'needs OpenGL ES 3.0' env MESA_GLES_VERSION_OVERRIDE=2.0 "$nightjar"
 }
 

@@ -7,9 +7,43 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 namespace nightjar {
 namespace {
+
+/// The sound library, and the system's below it, write their own complaints about a device they cannot open straight
+/// to the standard error. The game says it once, in its own words, so they are sent nowhere while a device is opened.
+class QuietErrors {
+public:
+    QuietErrors() : saved(dup(STDERR_FILENO))
+    {
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && sink >= 0) {
+            std::fflush(stderr);
+            dup2(sink, STDERR_FILENO);
+        }
+        if (sink >= 0) {
+            close(sink);
+        }
+    }
+    ~QuietErrors()
+    {
+        if (saved >= 0) {
+            std::fflush(stderr);
+            dup2(saved, STDERR_FILENO);
+            close(saved);
+        }
+    }
+    QuietErrors(const QuietErrors&) = delete;
+    QuietErrors& operator=(const QuietErrors&) = delete;
+
+private:
+    int saved;
+};
 
 std::vector<ALCint> ContextAttributes(bool loopback)
 {
@@ -39,11 +73,14 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(SoundOutput output)
     auto opened = std::make_unique<SoundDevice>();
     opened->loopback = output == SoundOutput::Loopback;
     auto& [device, context] = *opened->handles;
-    device = opened->loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
-    if (!device) {
-        return nullptr;
+    {
+        const QuietErrors quiet;
+        device = opened->loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        if (!device) {
+            return nullptr;
+        }
+        context = alcCreateContext(device, ContextAttributes(opened->loopback).data());
     }
-    context = alcCreateContext(device, ContextAttributes(opened->loopback).data());
     if (!context || !alcMakeContextCurrent(context)) {
         return nullptr;
     }
