@@ -9,6 +9,8 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 
+#include <future>
+
 namespace nightjar {
 
 NIGHTJAR_CLASS(NavSurface);
@@ -50,7 +52,16 @@ void NavSurface::Describe(Type<NavSurface>& type)
     });
 }
 
-std::unique_ptr<NavMesh> NavSurface::Bake() const
+struct NavSurface::Early {
+    BakeInput input;
+    List<Ref<NavObstacle>> obstacles;
+    std::future<BakedMesh> baked;
+};
+
+NavSurface::NavSurface() = default;
+NavSurface::~NavSurface() = default;
+
+BakeInput NavSurface::Gather(List<Ref<NavObstacle>>& obstacles) const
 {
     BakeInput input{agentRadius, agentHeight, stepHeight, cellSize};
     const LayerMask blocking = walls ? *walls : WhatCharactersBumpInto();
@@ -67,14 +78,32 @@ std::unique_ptr<NavMesh> NavSurface::Bake() const
                 input.walls.push_back(shape);
             }
         }
-        std::ranges::copy(root->GetAllInChildren<NavObstacle>(Inactive::Include), std::back_inserter(input.obstacles));
+        for (const Ref<NavObstacle>& obstacle : root->GetAllInChildren<NavObstacle>(Inactive::Include)) {
+            obstacles.push_back(obstacle);
+            input.obstacles.push_back(obstacle->WorldShape());
+        }
     }
-    return BakeNavMesh(input);
+    return input;
+}
+
+std::unique_ptr<NavMesh> NavSurface::Bake()
+{
+    List<Ref<NavObstacle>> obstacles;
+    const BakeInput input = Gather(obstacles);
+    if (const std::unique_ptr<Early> begun = std::move(early);
+        begun && begun->input == input && begun->obstacles == obstacles) {
+        return MakeNavMesh(begun->baked.get(), obstacles);
+    }
+    return MakeNavMesh(BakeNavMesh(input), obstacles);
 }
 
 void NavSurface::OnEnable()
 {
     Navigation::Instance().UseSurface(this);
+    // The level's colliders stand where they will be at its start, unless something moves them before then.
+    early = std::make_unique<Early>();
+    early->input = Gather(early->obstacles);
+    early->baked = std::async(std::launch::async, BakeNavMesh, std::cref(early->input));
 }
 
 void NavSurface::OnStart()
@@ -84,6 +113,7 @@ void NavSurface::OnStart()
 
 void NavSurface::OnDisable()
 {
+    early.reset();
     if (Navigation& navigation = Navigation::Instance(); navigation.surface == this) {
         navigation.UseSurface({});
     }

@@ -16,6 +16,8 @@ struct ColliderShape {
         Vec3 normal;
     };
 
+    bool operator==(const ColliderShape&) const = default;
+
     Vec3 center;
     Quat rotation;
     Vec3 halfSize;  // of the box, or of the stretch

@@ -19,6 +19,19 @@ private:
 
 NIGHTJAR_CLASS(EarlyAsker);
 
+/// Moves its object as the level wakes, after the navigation surface has seen it where it was built.
+class MovesOnWake : public Component {
+public:
+    static void Describe(Type<MovesOnWake>& type) { type.Field("to", &MovesOnWake::to); }
+
+private:
+    void OnWake() override { GetTransform().SetPosition(to); }
+
+    Vec3 to;
+};
+
+NIGHTJAR_CLASS(MovesOnWake);
+
 class Walking : public EngineTest {
 protected:
     /// One letter is a square metre, with x along a row and z down the rows: # a wall, = a pane called Pane<x>.
@@ -240,6 +253,19 @@ TEST_F(Walking, PathsAmongPillarsAreNearlyAsShortBothWays)
         EXPECT_LT(WalkToTheEnd(), path.Length() * 1.1f + 0.1f);
         ASSERT_THAT(Position(), IsWithin(0.03f, to));
     }
+}
+
+TEST_F(Walking, TheMeshFollowsAWallThatMovedAsTheLevelWoke)
+{
+    // The only way from the room of the start to the one beside it is the gap at (3, 3).
+    const std::string_view door = "Door: {layer: Wall, position: [3, 1, 20], "
+                                  "components: {BoxCollider: {size: [1, 2, 1]}, MovesOnWake: {to: [3, 1, 3]}}}";
+    LoadOffice(door);
+    EXPECT_THAT(Find("Door")->GetTransform().Position(), IsWithin(0, Vec3(3, 1, 3)));
+    EXPECT_FALSE(Navigation::FindPath({1, 0, 1}, {5, 0, 1}).complete);
+
+    LoadOffice();
+    EXPECT_TRUE(Navigation::FindPath({1, 0, 1}, {5, 0, 1}).complete);
 }
 
 TEST_F(Walking, TheMeshIsThereForWakeStepsAndGoesWithItsLevel)

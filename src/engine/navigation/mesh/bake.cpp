@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
@@ -33,7 +34,7 @@ class Baker {
 public:
     explicit Baker(const BakeInput& input) : input(input) {}
 
-    std::unique_ptr<NavMesh> Run()
+    BakedMesh Run()
     {
         RasteriseFloors();
         Require(rcErodeWalkableArea(&context, RoundToInt(input.agentRadius / input.cellSize), ground), "eroding");
@@ -45,10 +46,10 @@ public:
         const int longestEdge = RoundToInt(kLongestEdge / input.cellSize);
         Require(rcBuildContours(&context, ground, kEdgeError, longestEdge, contours), "tracing outlines");
         if (contours.nconts == 0) {
-            return nullptr;
+            return {};
         }
         Require(rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, polygons), "making polygons");
-        return polygons.npolys > 0 ? Assemble() : nullptr;
+        return polygons.npolys > 0 ? Assemble() : BakedMesh();
     }
 
 private:
@@ -139,9 +140,8 @@ private:
     void MarkObstacles()
     {
         std::vector<int> patchOfSpan(input.obstacles.empty() ? 0 : ground.spanCount, -1);
-        for (int obstacle = 0; obstacle < input.obstacles.Count(); ++obstacle) {
-            const ColliderShape shape = input.obstacles[obstacle]->WorldShape();
-            footprints.emplace_back(shape, input.cellSize);
+        for (int obstacle = 0; obstacle < std::ssize(input.obstacles); ++obstacle) {
+            footprints.emplace_back(input.obstacles[obstacle], input.cellSize);
             std::map<int, int> grown;  // from a patch to the one that has this obstacle as well
             VisitCellsNear(footprints.back(), [&](unsigned span) {
                 const int before = patchOfSpan[span];
@@ -178,16 +178,13 @@ private:
         return *nearest;
     }
 
-    std::unique_ptr<NavMesh> Assemble()
+    BakedMesh Assemble()
     {
-        std::vector<NavMesh::Gate> gates;
+        BakedMesh baked;
         for (int polygon = 0; polygon < polygons.npolys; ++polygon) {
             polygons.flags[polygon] = NavMesh::kOpen;
             if (polygons.areas[polygon] != RC_WALKABLE_AREA) {
-                gates.push_back({polygon});
-                for (const int obstacle : PatchOf(polygon).obstacles) {
-                    gates.back().obstacles.push_back(input.obstacles[obstacle]);
-                }
+                baked.gates.push_back({polygon, PatchOf(polygon).obstacles});
             }
         }
 
@@ -209,9 +206,9 @@ private:
         params.buildBvTree = true;
 
         unsigned char* data = nullptr;
-        int size = 0;
-        Require(dtCreateNavMeshData(&params, &data, &size), "packing the mesh");
-        return std::make_unique<NavMesh>(data, size, input.obstacles, std::move(gates));
+        Require(dtCreateNavMeshData(&params, &data, &baked.size), "packing the mesh");
+        baked.data = {data, dtFree};
+        return baked;
     }
 
     const BakeInput& input;
@@ -225,9 +222,25 @@ private:
 
 }  // namespace
 
-std::unique_ptr<NavMesh> BakeNavMesh(const BakeInput& input)
+BakedMesh BakeNavMesh(const BakeInput& input)
 {
-    return input.floors.empty() ? nullptr : Baker(input).Run();
+    return input.floors.empty() ? BakedMesh() : Baker(input).Run();
+}
+
+std::unique_ptr<NavMesh> MakeNavMesh(BakedMesh baked, const List<Ref<NavObstacle>>& obstacles)
+{
+    if (!baked.data) {
+        return nullptr;
+    }
+    std::vector<NavMesh::Gate> gates;
+    for (const BakedMesh::Gate& gate : baked.gates) {
+        gates.push_back({gate.polygon});
+        for (const int obstacle : gate.obstacles) {
+            gates.back().obstacles.push_back(obstacles[obstacle]);
+        }
+    }
+    // Detour frees the data with the mesh from here on.
+    return std::make_unique<NavMesh>(baked.data.release(), baked.size, obstacles, std::move(gates));
 }
 
 }  // namespace nightjar
