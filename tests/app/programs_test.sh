@@ -138,6 +138,33 @@ test_damaged_save_in_a_real_window() {
     wait "$game"
 }
 
+# A tiling window manager sizes a window as it shows it, and a player may resize it at once; the game, still starting,
+# must not put it back to the size it opened it at. The keeper tells of what the game asked of the display until its
+# own input is closed.
+test_a_window_keeps_the_size_a_window_manager_gives_it() {
+    local line keeper game
+    start_display
+    mkfifo "$work/keeper_in" "$work/keeper_out"
+    "$build/window-keeper" 450 800 <"$work/keeper_in" >"$work/keeper_out" &
+    keeper=$!
+    exec 3>"$work/keeper_in" 4<"$work/keeper_out"
+    read -r line <&4
+    [[ $line == ready ]]
+    "$nightjar" &
+    game=$!
+    window_named Nightjar >/dev/null
+    kill -TERM "$game"
+    wait "$game"
+    exec 3>&-
+    cat <&4 >"$work/output"
+    wait "$keeper"
+    if grep -q 'after it was shown' "$work/output" || ! grep -q '^windows shown: 1$' "$work/output"; then
+        echo "the game did not keep the size its window was given:"
+        cat "$work/output"
+        exit 1
+    fi
+}
+
 # The coins that lie just ahead of the hero in the first level are saved the moment he picks them up, which shows from
 # outside that a drag reached the game. The tries only wait out the loading and the level's opening.
 test_a_real_window_takes_a_drag_and_escape_at_any_size() {
@@ -155,10 +182,17 @@ test_a_real_window_takes_a_drag_and_escape_at_any_size() {
         xdotool mousemove --window "$window" 225 550 mousedown 1 mousemove --window "$window" 225 390 sleep 1 mouseup 1
     done
 
+    # By now the game is well into its frames, and whatever it did as it set up its window has been done.
+    if [[ $(xdotool getwindowgeometry "$window") != *"Geometry: 450x800"* ]]; then
+        echo "the window did not keep the size it was given:"
+        xdotool getwindowgeometry "$window"
+        exit 1
+    fi
+
     # Escape asks whether to leave; QUIT is where it is drawn in a 450x800 window. Escape is pressed again on each try,
     # as a press that falls in a level's loading is not seen, and a second one leaves an open dialog as it is. Once the
     # window is gone the game is on its way out, which can take a while under the sanitizers.
-    for _ in {1..200}; do
+    for _ in {1..50}; do
         xwininfo -id "$window" >/dev/null 2>&1 || break
         xdotool windowfocus --sync "$window" key Escape 2>/dev/null || true
         sleep 0.3

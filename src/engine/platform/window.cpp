@@ -205,9 +205,12 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
+    // The window is set up before it is shown. Setting its smallest size puts it back to the size the library last
+    // knew of, which would undo a resize that the player or the window manager made as soon as it appeared.
     const SDL_Point size = SizeAtStart(settings);
-    native->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                      size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    native->window =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     native->context = native->window ? SDL_GL_CreateContext(native->window) : nullptr;
     if (!native->context) {
         throw PlatformError(fmt::format("The game needs OpenGL ES 3.0, which the graphics driver does not offer ({}).",
@@ -220,6 +223,7 @@ Window::Window(const WindowSettings& settings) : native(std::make_unique<Native>
             SDL_GL_SetSwapInterval(1);
         }
     }
+    SDL_ShowWindow(native->window);
 }
 
 Window::~Window() = default;
