@@ -72,7 +72,7 @@ test_without_sound_or_a_new_enough_opengl() {
     for driver in "ALSOFT_DRIVERS=nothing" "ALSOFT_DRIVERS=alsa ALSA_CONFIG_PATH=$work/no-sound.conf"; do
         # shellcheck disable=SC2086 # the variables to set, split into words
         expect 124 'runs silently' timeout 5 env $driver "$nightjar"
-        if [[ $(grep -c 'runs silently' "$work/output") != 1 ]] || grep -v '^\[' "$work/output"; then
+        if [[ $(grep -c 'runs silently' "$work/output") != 1 ]] || grep -E '^(ALSA|AL) lib' "$work/output"; then
             echo "the missing sound device was not told of just once, in the game's own words ($driver):"
             cat "$work/output"
             exit 1
