@@ -261,23 +261,31 @@ private:
     Node BlockPlain()
     {
         const SourceLine where = Here();
-        CheckPlainStart();
         const std::size_t start = pos;
-        std::size_t end = pos;
-        for (; At() != '\n'; ++pos) {
-            const char c = At();
-            if (c == '#' && text[pos - 1] == ' ') {
-                break;
-            }
+        const std::size_t end = PlainEnd([this](char c) {
             if (c == ':' && Blank(At(1))) {
                 throw Unusual();
             }
-            if (c != ' ') {
+            return c == '\n' || (c == '#' && text[pos - 1] == ' ');
+        });
+        pos = end;
+        return Scalar(text.substr(start, end - start), where);
+    }
+
+    /// Passes over a plain scalar's letters from the cursor until `ends` says that a character ends it, and leaves the
+    /// cursor there; `ends` throws at what is left to the full parser. Returns where its last letter ends, as the
+    /// blanks after it are not part of it.
+    template <typename Ends>
+    std::size_t PlainEnd(const Ends& ends)
+    {
+        CheckPlainStart();
+        std::size_t end = pos;
+        for (; !ends(At()); ++pos) {
+            if (At() != ' ') {
                 end = pos + 1;
             }
         }
-        pos = end;
-        return Scalar(text.substr(start, end - start), where);
+        return end;
     }
 
     void CheckPlainStart() const
@@ -573,13 +581,10 @@ private:
     Node FlowPlain()
     {
         const SourceLine where = Here();
-        CheckPlainStart();
         const std::size_t start = pos;
-        std::size_t end = pos;
-        for (;; ++pos) {
-            const char c = At();
+        const std::size_t end = PlainEnd([this](char c) {
             if (c == '\n' || c == ',' || c == ']' || c == '}') {
-                break;
+                return true;
             }
             // A colon before a blank or a flow indicator would end it, as a key; one before anything else is part of
             // it.
@@ -589,10 +594,8 @@ private:
                               next == '}'))) {
                 throw Unusual();
             }
-            if (c != ' ') {
-                end = pos + 1;
-            }
-        }
+            return false;
+        });
         if (At() == '\n') {
             // What follows on the next line must not be more of it.
             pos = end;
